@@ -1,0 +1,18 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "common/Scalar.h"
+#include "platform/engine/EngineListener.h"
+
+namespace orbitra {
+
+void AudioSystem::play(std::string_view clip, float volume) {
+    shots_.push_back({std::string(clip), volume});
+    (*listener_)->soundPlayed(clip, volume);
+}
+
+void AudioSystem::setMasterVolume(float volume) {
+    masterVolume_ = clamp01(volume);
+    (*listener_)->volumeChanged(masterVolume_);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,11 @@
+#include "platform/audio/SoundPlayer.h"
+
+#include "platform/engine/Engine.h"
+
+namespace orbitra {
+
+void SoundPlayer::playOneShot(std::string_view clip, float volumeScale) {
+    gameObject().world().engine().audio().play(clip, volume * volumeScale);
+}
+
+}  // namespace orbitra

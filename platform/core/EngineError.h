@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace orbitra {
+
+// A misuse of the runtime that the game or its data cannot recover from (an unknown operation
+// name, a reference to a destroyed object). Front ends report it and stop.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/behaviour/RoutineScheduler.h"
+#include "platform/behaviour/TimerQueue.h"
+#include "platform/core/Random.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/engine/EngineListener.h"
+#include "platform/engine/Input.h"
+#include "platform/physics/ContactSystem.h"
+#include "platform/reflect/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+namespace orbitra {
+
+class SettingsStore;
+struct Binding;
+
+struct EngineConfig {
+    int fps = 60;
+    uint64_t seed = 1;
+};
+
+// Runs the game one fixed-length frame at a time, in the engine's frame order:
+//  1 scene change   2 time   3 creation steps   4 input   5 contacts   6 frame steps (then clips)
+//  7 delayed calls   8 routines   9 render, end-of-frame routines   10 reclaim destroyed objects
+class Engine {
+public:
+    Engine(const ClassRegistry& classes, const AssetLibrary& assets, SettingsStore& settings, EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void runFrame();
+    void runFrames(int count);
+    // Destroys everything and builds the named scene at the start of the next frame.
+    void loadScene(std::string_view name);
+
+    uint64_t frame() const { return frame_; }
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    int fps() const { return config_.fps; }
+    // Number of scene loads so far, and the scene last built.
+    int sceneLoads() const { return sceneLoads_; }
+    const std::string& sceneName() const { return sceneName_; }
+
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+    const ClassRegistry& classes() const { return *classes_; }
+    const AssetLibrary& assets() const { return *assets_; }
+    Random& random() { return random_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineScheduler& routines() { return routines_; }
+    ContactSystem& contacts() { return contacts_; }
+    AudioSystem& audio() { return audio_; }
+    Input& input() { return input_; }
+
+    int32_t readSetting(std::string_view key) const;
+    void writeSetting(std::string_view key, int32_t value);
+
+    // Runs a control's binding on the scene's single live instance of its class.
+    void callBinding(const Binding& binding);
+
+    void setListener(EngineListener* listener);
+    EngineListener& listener() { return *listener_; }
+    // Front ends draw here (phase 9); headless runs leave it empty.
+    void setRenderer(std::function<void()> render) { render_ = std::move(render); }
+
+private:
+    void applySceneChange();
+
+    const ClassRegistry* classes_;
+    const AssetLibrary* assets_;
+    SettingsStore* settings_;
+    EngineConfig config_;
+    EngineListener defaultListener_;
+    EngineListener* listener_ = &defaultListener_;
+    Random random_;
+    TimerQueue timers_;
+    RoutineScheduler routines_;
+    ContactSystem contacts_;
+    AudioSystem audio_;
+    Input input_;
+    std::function<void()> render_;
+    std::string pendingScene_;
+    bool sceneRequested_ = false;
+    std::string sceneName_;
+    int sceneLoads_ = 0;
+    uint64_t frame_ = 0;
+    double time_ = 0.0;
+    float deltaTime_;
+    // Last, so it is torn down while the systems its objects use still exist.
+    World world_;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,9 @@
+#include "platform/engine/EngineListener.h"
+
+#include <iostream>
+
+namespace orbitra {
+
+void EngineListener::warning(std::string_view message) { std::cerr << "orbitra: warning: " << message << '\n'; }
+
+}  // namespace orbitra

@@ -1,0 +1,77 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiSystem.h"
+
+namespace orbitra {
+
+namespace {
+
+void pressButton(Engine& engine, Button& button) {
+    const GameObject& object = button.gameObject();
+    if (button.interactable && button.enabled && object.alive() && object.activeInHierarchy()) {
+        engine.callBinding(button.onPress);
+    }
+}
+
+}  // namespace
+
+void Input::queuePress(Vec2 canvasPoint) { queue_.push_back({Kind::Press, canvasPoint, {}, 0, false, {}}); }
+
+void Input::queueTouch() { queue_.push_back({Kind::Touch, {}, {}, 0, false, {}}); }
+
+void Input::queueButton(Button& button) { queue_.push_back({Kind::ButtonPress, {}, Ref<Button>(&button), 0, false, {}}); }
+
+void Input::queueKeyDown(int keyCode) { queue_.push_back({Kind::Key, {}, {}, keyCode, false, {}}); }
+
+void Input::queueFocus(bool focused) { queue_.push_back({Kind::Focus, {}, {}, 0, focused, {}}); }
+
+void Input::queueCall(Binding binding) { queue_.push_back({Kind::Call, {}, {}, 0, false, std::move(binding)}); }
+
+bool Input::keyDown(int keyCode) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), keyCode) != keysDown_.end();
+}
+
+void Input::process(Engine& engine) {
+    keysDown_.clear();
+    processing_.swap(queue_);
+    for (const Event& event : processing_) {
+        handle(engine, event);
+    }
+    processing_.clear();
+}
+
+void Input::handle(Engine& engine, const Event& event) {
+    const UiSystem ui(engine.world());
+    switch (event.kind) {
+        case Kind::Press: {
+            Component* target = ui.pick(event.point);
+            if (auto* button = dynamic_cast<Button*>(target)) {
+                pressButton(engine, *button);
+            } else if (auto* area = dynamic_cast<TouchArea*>(target)) {
+                engine.callBinding(area->onPointerDown);
+            }
+            break;
+        }
+        case Kind::Touch:
+            if (TouchArea* area = ui.touchArea()) {
+                engine.callBinding(area->onPointerDown);
+            }
+            break;
+        case Kind::ButtonPress:
+            if (Button* button = event.button.get()) {
+                pressButton(engine, *button);
+            }
+            break;
+        case Kind::Key: keysDown_.push_back(event.keyCode); break;
+        case Kind::Focus:
+            engine.world().forEachListener([&](Behaviour& behaviour) { behaviour.onFocus(event.focused); });
+            break;
+        case Kind::Call: engine.callBinding(event.binding); break;
+    }
+}
+
+}  // namespace orbitra

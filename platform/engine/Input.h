@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "common/Vec2.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/Button.h"
+
+namespace orbitra {
+
+class Engine;
+
+// The frame's input: events queued by a front end or a script reach the game in the next frame's
+// input phase, in arrival order.
+class Input {
+public:
+    static constexpr int kBackKey = 27;
+
+    // A press at a canvas point, hit-tested like a touch.
+    void queuePress(Vec2 canvasPoint);
+    // A press of the topmost active touch area (nothing if none is active, as a finger would find).
+    void queueTouch();
+    // A press of this button (ignored if it is gone, inactive or not interactable by then).
+    void queueButton(Button& button);
+    void queueKeyDown(int keyCode);
+    void queueFocus(bool focused);
+    // Runs a binding as a control bound to it would.
+    void queueCall(Binding binding);
+
+    // Whether the key went down in this frame.
+    bool keyDown(int keyCode) const;
+    void process(Engine& engine);
+
+private:
+    enum class Kind { Press, Touch, ButtonPress, Key, Focus, Call };
+    struct Event {
+        Kind kind;
+        Vec2 point;
+        Ref<Button> button;
+        int keyCode = 0;
+        bool focused = false;
+        Binding binding;
+    };
+    void handle(Engine& engine, const Event& event);
+
+    std::vector<Event> queue_;
+    std::vector<Event> processing_;
+    std::vector<int> keysDown_;
+};
+
+}  // namespace orbitra

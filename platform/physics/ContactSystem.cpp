@@ -1,0 +1,158 @@
+#include "platform/physics/ContactSystem.h"
+
+#include <algorithm>
+
+#include "platform/behaviour/Behaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace orbitra {
+
+void ContactSystem::add(Collider& collider) {
+    collider.serial_ = nextSerial_++;
+    collider.slot_ = entries_.size();
+    GameObject& object = collider.gameObject();
+    entries_.push_back({Aabb{}, &collider, object.getComponent<RigidBody>() != nullptr});
+    moved_.push_back(object.handle());
+    object.boundsQueued_ = true;
+}
+
+void ContactSystem::remove(Collider& collider) {
+    const std::size_t slot = collider.slot_;
+    if (slot >= entries_.size() || entries_[slot].collider != &collider) {
+        return;
+    }
+    entries_[slot] = entries_.back();
+    entries_[slot].collider->slot_ = slot;
+    entries_.pop_back();
+}
+
+void ContactSystem::bodyAdded(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            entries_[collider->slot_].body = true;
+        }
+    }
+}
+
+void ContactSystem::moved(GameObject& object) { moved_.push_back(object.handle()); }
+
+void ContactSystem::step(World& world) {
+    refreshBounds();
+    findOverlaps();
+    compare();
+    previous_.swap(current_);
+    deliver(world);
+}
+
+void ContactSystem::clearContacts() {
+    previous_.clear();
+    current_.clear();
+    events_.clear();
+}
+
+void ContactSystem::refreshBounds() {
+    for (const ObjectHandle& handle : moved_) {
+        GameObject* object = handle.get();
+        if (object == nullptr || !object->boundsQueued_) {
+            continue;
+        }
+        object->boundsQueued_ = false;
+        for (const auto& component : object->components()) {
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+                entries_[collider->slot_].bounds = collider->worldBounds();
+            }
+        }
+    }
+    moved_.clear();
+}
+
+void ContactSystem::findOverlaps() {
+    current_.clear();
+    for (const Entry& body : entries_) {
+        if (!body.body || !body.collider->participates()) {
+            continue;
+        }
+        const GameObject* bodyObject = &body.collider->gameObject();
+        for (const Entry& other : entries_) {
+            // A pair of two bodies is found once, from the side of the older collider.
+            if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
+                !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||
+                !other.collider->participates() || !body.collider->overlaps(*other.collider)) {
+                continue;
+            }
+            Collider* a = body.collider;
+            Collider* b = other.collider;
+            if (b->serial_ < a->serial_) {
+                std::swap(a, b);
+            }
+            current_.push_back({a->serial_, b->serial_, a, b, a->gameObject().handle(), b->gameObject().handle(),
+                                a->isTrigger || b->isTrigger});
+        }
+    }
+    std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.before(y); });
+}
+
+void ContactSystem::compare() {
+    events_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && previous_[i].before(current_[j]))) {
+            ended(previous_[i++]);
+        } else if (i == previous_.size() || current_[j].before(previous_[i])) {
+            begun(current_[j++]);
+        } else {
+            // Still overlapping; a changed trigger flag ends the old contact silently and begins a new one.
+            if (previous_[i].trigger != current_[j].trigger) {
+                begun(current_[j]);
+            }
+            ++i;
+            ++j;
+        }
+    }
+}
+
+bool ContactSystem::stillTakesPart(const Contact& contact) {
+    if (!contact.objectA || !contact.objectB) {
+        return false;
+    }
+    return contact.a->participates() && contact.b->participates() &&
+           (contact.a->isTrigger || contact.b->isTrigger) == contact.trigger;
+}
+
+void ContactSystem::ended(const Contact& contact) {
+    if (contact.trigger && stillTakesPart(contact)) {
+        events_.push_back({EventKind::TriggerExit, contact.a, contact.b, contact.objectA, contact.objectB});
+    }
+}
+
+void ContactSystem::begun(const Contact& contact) {
+    const EventKind kind = contact.trigger ? EventKind::TriggerEnter : EventKind::CollisionBegin;
+    events_.push_back({kind, contact.a, contact.b, contact.objectA, contact.objectB});
+}
+
+void ContactSystem::deliver(World& world) {
+    const auto notify = [&world](EventKind kind, const ObjectHandle& target, Collider& other) {
+        GameObject* object = target.get();
+        if (object == nullptr) {
+            return;
+        }
+        world.forEachListener(*object, [&](Behaviour& behaviour) {
+            switch (kind) {
+                case EventKind::TriggerEnter: behaviour.onTriggerEnter(other); break;
+                case EventKind::TriggerExit: behaviour.onTriggerExit(other); break;
+                case EventKind::CollisionBegin: behaviour.onCollisionEnter(other); break;
+            }
+        });
+    };
+    for (std::size_t k = 0; k < events_.size(); ++k) {
+        const Event event = events_[k];
+        notify(event.kind, event.objectA, *event.b);
+        notify(event.kind, event.objectB, *event.a);
+    }
+}
+
+}  // namespace orbitra

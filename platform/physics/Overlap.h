@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/physics/Aabb.h"
+#include "platform/physics/OrientedBox.h"
+#include "platform/physics/Sphere.h"
+
+namespace orbitra {
+
+// Narrow-phase overlap tests. Touching is a contact: gaps up to a few millionths of the pair's
+// size count as touching, so rounding in the rotations never splits a resting contact.
+
+Aabb boundsOf(const OrientedBox& box);
+Aabb boundsOf(const Sphere& sphere);
+
+bool overlap(const OrientedBox& a, const OrientedBox& b);
+bool overlap(const Sphere& a, const Sphere& b);
+bool overlap(const Sphere& sphere, const OrientedBox& box);
+inline bool overlap(const OrientedBox& box, const Sphere& sphere) { return overlap(sphere, box); }
+
+}  // namespace orbitra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Rgba.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+// A view of the scene; cameras draw in ascending depth, each clearing to its background colour.
+class Camera : public ComponentOf<Camera> {
+public:
+    static constexpr const char* kTypeName = "Camera";
+
+    Rgba background = Rgba::black();
+    float fieldOfView = 60.0f;
+    int depth = 0;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+// Draws a mesh made in code (cube, sphere, cylinder, cone, capsule, torus, diamond, plane) with a material.
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+public:
+    static constexpr const char* kTypeName = "MeshRenderer";
+
+    std::string mesh = "cube";
+
+    const MaterialRef& material() const { return material_; }
+    // Shares the given material (changing it changes every renderer that shares it).
+    void setMaterial(MaterialRef material) {
+        material_ = std::move(material);
+        ownsMaterial_ = false;
+    }
+    // This renderer's own copy of its material, made on first use, so a colour change stays local.
+    Material& ownMaterial();
+
+private:
+    MaterialRef material_ = std::make_shared<Material>();
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace orbitra

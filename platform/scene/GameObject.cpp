@@ -1,0 +1,40 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/World.h"
+
+namespace orbitra {
+
+GameObject::GameObject(World& world, std::string name, TagId tag, GameObject* parent, uint32_t id)
+    : world_(&world), name_(std::move(name)), tag_(tag), id_(id), parent_(parent), transform_(*this) {
+    if (parent != nullptr) {
+        parent->children_.push_back(this);
+        activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+}
+
+const std::string& GameObject::tagName() const { return world_->tags().name(tag_); }
+
+void GameObject::setActive(bool active) { world_->setActive(*this, active); }
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+    Component& attached = attachQuietly(std::move(component));
+    world_->wake(*this);
+    return attached;
+}
+
+Component& GameObject::attachQuietly(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(std::move(component));
+    Component& attached = *components_.back();
+    world_->registerComponent(attached);
+    return attached;
+}
+
+void GameObject::transformChanged() {
+    if (colliderCount_ > 0 && !boundsQueued_) {
+        boundsQueued_ = true;
+        world_->noteMoved(*this);
+    }
+}
+
+}  // namespace orbitra

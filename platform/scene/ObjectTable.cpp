@@ -1,0 +1,49 @@
+#include "platform/scene/ObjectTable.h"
+
+#include "platform/core/EngineError.h"
+#include "platform/scene/GameObject.h"
+
+namespace orbitra {
+
+ObjectTable::ObjectTable() = default;
+ObjectTable::~ObjectTable() = default;
+
+ObjectHandle ObjectTable::add(std::unique_ptr<GameObject> object) {
+    uint32_t index = 0;
+    if (freeSlots_.empty()) {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::move(object);
+    const ObjectHandle handle(this, index, slot.generation);
+    slot.object->handle_ = handle;
+    return handle;
+}
+
+GameObject* ObjectTable::resolve(uint32_t index, uint32_t generation) const {
+    if (index >= slots_.size()) {
+        return nullptr;
+    }
+    const Slot& slot = slots_[index];
+    if (slot.generation != generation || !slot.object || !slot.object->alive()) {
+        return nullptr;
+    }
+    return slot.object.get();
+}
+
+void ObjectTable::release(const GameObject& object) {
+    const uint32_t index = object.handle().slotIndex();
+    if (index >= slots_.size() || slots_[index].object.get() != &object) {
+        throw EngineError("released an object the table does not hold");
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset();
+    ++slot.generation;
+    freeSlots_.push_back(index);
+}
+
+}  // namespace orbitra

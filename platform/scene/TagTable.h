@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orbitra {
+
+using TagId = uint32_t;
+
+// Interns tag names so objects carry a small id and find-by-tag indexes by it.
+class TagTable {
+public:
+    static constexpr TagId kUntagged = 0;
+
+    TagTable() { intern(""); }
+    TagId intern(std::string_view name);
+    // kUntagged's twin for lookups: an unknown name has no objects.
+    bool find(std::string_view name, TagId& id) const;
+    const std::string& name(TagId id) const { return names_[id]; }
+    std::size_t size() const { return names_.size(); }
+
+private:
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, TagId> ids_;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,99 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace orbitra {
+
+namespace {
+
+float safeInverse(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
+
+}  // namespace
+
+const Transform* Transform::parentTransform() const {
+    const GameObject* parent = owner_->parent();
+    return parent != nullptr ? &parent->transform() : nullptr;
+}
+
+const Transform::WorldPose& Transform::world() const {
+    if (!dirty_) {
+        return world_;
+    }
+    if (const Transform* parent = parentTransform()) {
+        const WorldPose& p = parent->world();
+        world_.position = p.position + p.rotation.rotate(scale(p.scale, localPosition_));
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = scale(p.scale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    ++world_.version;
+    dirty_ = false;
+    return world_;
+}
+
+void Transform::markDirty() {
+    // A dirty object's subtree is dirty already, so the walk stops there.
+    if (dirty_) {
+        return;
+    }
+    dirty_ = true;
+    owner_->transformChanged();
+    for (GameObject* child : owner_->children()) {
+        child->transform().markDirty();
+    }
+}
+
+void Transform::setLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    markDirty();
+}
+
+void Transform::setLocalRotation(Quat rotation) {
+    localRotation_ = rotation;
+    markDirty();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markDirty();
+}
+
+void Transform::setLocal(Vec3 position, Quat rotation, Vec3 s) {
+    localPosition_ = position;
+    localRotation_ = rotation;
+    localScale_ = s;
+    markDirty();
+}
+
+void Transform::setPosition(Vec3 position) {
+    if (const Transform* parent = parentTransform()) {
+        setLocalPosition(parent->inverseTransformPoint(position));
+    } else {
+        setLocalPosition(position);
+    }
+}
+
+void Transform::setRotation(Quat rotation) {
+    if (const Transform* parent = parentTransform()) {
+        setLocalRotation(parent->rotation().inverse() * rotation);
+    } else {
+        setLocalRotation(rotation);
+    }
+}
+
+Vec3 Transform::transformPoint(Vec3 localPoint) const {
+    const WorldPose& w = world();
+    return w.position + w.rotation.rotate(scale(w.scale, localPoint));
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 worldPoint) const {
+    const WorldPose& w = world();
+    const Vec3 unrotated = w.rotation.inverse().rotate(worldPoint - w.position);
+    return {unrotated.x * safeInverse(w.scale.x), unrotated.y * safeInverse(w.scale.y),
+            unrotated.z * safeInverse(w.scale.z)};
+}
+
+}  // namespace orbitra

@@ -1,0 +1,348 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/data/PrefabDesc.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Canvas.h"
+
+namespace orbitra {
+
+namespace {
+
+bool holdsLocalRef(const Value& value) {
+    if (value.as<LocalRef>() != nullptr) {
+        return true;
+    }
+    const Value::Array* list = value.as<Value::Array>();
+    return list != nullptr && std::any_of(list->begin(), list->end(), holdsLocalRef);
+}
+
+Value resolveLocalRefs(const Value& value, const std::vector<GameObject*>& built) {
+    if (const LocalRef* ref = value.as<LocalRef>()) {
+        return Value(built.at(static_cast<std::size_t>(ref->object))->handle());
+    }
+    if (const Value::Array* list = value.as<Value::Array>()) {
+        Value::Array resolved;
+        resolved.reserve(list->size());
+        for (const Value& item : *list) {
+            resolved.push_back(resolveLocalRefs(item, built));
+        }
+        return Value(std::move(resolved));
+    }
+    return value;
+}
+
+template <class T>
+void eraseDead(std::vector<T*>& list) {
+    std::erase_if(list, [](const T* item) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return !item->alive();
+        } else {
+            return !item->gameObject().alive();
+        }
+    });
+}
+
+}  // namespace
+
+World::World(Engine& engine) : engine_(&engine) {}
+
+World::~World() { destroyAll(); }
+
+GameObject& World::createObject(std::string_view name, GameObject* parent, std::string_view tag) {
+    return makeObject(name, parent, tag, true);
+}
+
+GameObject& World::makeObject(std::string_view name, GameObject* parent, std::string_view tag, bool active) {
+    const TagId tagId = tags_.intern(tag);
+    auto owned = std::make_unique<GameObject>(*this, std::string(name), tagId, parent, nextId_++);
+    GameObject& object = *owned;
+    table_.add(std::move(owned));
+    object.activeSelf_ = active;
+    object.activeInHierarchy_ = active && (parent == nullptr || parent->activeInHierarchy_);
+    objects_.push_back(&object);
+    if (byTag_.size() <= tagId) {
+        byTag_.resize(tagId + 1);
+    }
+    byTag_[tagId].push_back(&object);
+    return object;
+}
+
+GameObject& World::instantiate(const PrefabDesc& prefab, Vec3 position, Quat rotation) {
+    if (prefab.objects.empty()) {
+        throw EngineError("prefab '" + prefab.name + "' has no objects");
+    }
+    const Placement placement{position, rotation};
+    return build(prefab, &prefab, &placement);
+}
+
+void World::buildScene(const SceneDesc& scene) {
+    renderSettings_ = scene.renderSettings;
+    if (!scene.content.objects.empty()) {
+        build(scene.content, nullptr, nullptr);
+    }
+}
+
+GameObject& World::build(const PrefabDesc& desc, const PrefabDesc* prefab, const Placement* rootPlacement) {
+    std::vector<GameObject*> built;
+    built.reserve(desc.objects.size());
+    std::vector<Behaviour*> behaviours;
+    for (const ObjectDesc& od : desc.objects) {
+        GameObject* parent = od.parent >= 0 ? built.at(static_cast<std::size_t>(od.parent)) : nullptr;
+        GameObject& object = makeObject(od.name, parent, od.tag, od.active);
+        object.prefab_ = prefab;
+        object.transform_.setLocal(od.position, od.rotation, od.scale);
+        for (const auto& prototype : od.components) {
+            object.attachQuietly(prototype->clone());
+        }
+        for (const BehaviourDesc& bd : od.behaviours) {
+            std::unique_ptr<Behaviour> behaviour = bd.cls->create();
+            behaviour->enabled = bd.enabled;
+            behaviours.push_back(behaviour.get());
+            object.attachQuietly(std::move(behaviour));
+        }
+        built.push_back(&object);
+    }
+    if (rootPlacement != nullptr) {
+        Transform& root = built.front()->transform_;
+        root.setLocal(rootPlacement->position, rootPlacement->rotation, root.localScale());
+    }
+    std::size_t next = 0;
+    for (const ObjectDesc& od : desc.objects) {
+        for (const BehaviourDesc& bd : od.behaviours) {
+            Behaviour* behaviour = behaviours[next++];
+            for (const FieldAssignment& assignment : bd.fields) {
+                if (holdsLocalRef(assignment.value)) {
+                    assignment.field->set(behaviour, resolveLocalRefs(assignment.value, built));
+                } else {
+                    assignment.field->set(behaviour, assignment.value);
+                }
+            }
+        }
+    }
+    for (GameObject* object : built) {
+        wake(*object);
+    }
+    return *built.front();
+}
+
+void World::registerComponent(Component& component) {
+    GameObject& object = component.gameObject();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->classInfo_ == nullptr) {
+            behaviour->classInfo_ = &engine_->classes().of(typeid(*behaviour));
+        }
+        behaviours_.push_back(behaviour);
+        const ClassId id = behaviour->classInfo_->id;
+        if (byClass_.size() <= id) {
+            byClass_.resize(id + 1);
+        }
+        byClass_[id].push_back(behaviour);
+        pendingStart_.push_back(behaviour);
+    } else if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        ++object.colliderCount_;
+        engine_->contacts().add(*collider);
+    } else if (dynamic_cast<RigidBody*>(&component) != nullptr) {
+        engine_->contacts().bodyAdded(object);
+    } else if (auto* animator = dynamic_cast<AnimationPlayer*>(&component)) {
+        animators_.push_back(animator);
+    } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
+        canvases_.push_back(canvas);
+    }
+}
+
+void World::noteMoved(GameObject& object) { engine_->contacts().moved(object); }
+
+void World::wake(GameObject& object) {
+    if (!object.alive_ || !object.activeInHierarchy_) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (behaviour != nullptr && !behaviour->awoken_) {
+            behaviour->awoken_ = true;
+            behaviour->awake();
+            if (!object.alive_ || !object.activeInHierarchy_) {
+                return;
+            }
+        }
+    }
+}
+
+void World::setActive(GameObject& object, bool active) {
+    if (!object.alive_ || object.activeSelf_ == active) {
+        return;
+    }
+    object.activeSelf_ = active;
+    const bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
+    // The whole subtree changes state first; only then do newly active behaviours wake, parents first.
+    std::vector<GameObject*> activated;
+    propagateActive(object, active && parentActive, activated);
+    for (GameObject* woken : activated) {
+        wake(*woken);
+    }
+}
+
+void World::propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated) {
+    if (object.activeInHierarchy_ == activeInHierarchy) {
+        return;
+    }
+    object.activeInHierarchy_ = activeInHierarchy;
+    if (activeInHierarchy) {
+        activated.push_back(&object);
+    } else {
+        for (const auto& component : object.components_) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                engine_->routines().cancel(*behaviour);
+            }
+        }
+    }
+    for (GameObject* child : object.children_) {
+        propagateActive(*child, activeInHierarchy && child->activeSelf_, activated);
+    }
+}
+
+void World::destroy(GameObject& object) {
+    if (!object.alive_) {
+        return;
+    }
+    if (object.parent_ != nullptr && object.parent_->alive_) {
+        std::erase(object.parent_->children_, &object);
+    }
+    markDead(object);
+}
+
+void World::markDead(GameObject& object) {
+    object.alive_ = false;
+    dead_.push_back(&object);
+    for (const auto& component : object.components_) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            engine_->routines().cancel(*behaviour);
+        }
+    }
+    for (GameObject* child : object.children_) {
+        markDead(*child);
+    }
+}
+
+void World::destroyAll() {
+    for (GameObject* object : objects_) {
+        if (object->alive_ && object->parent_ == nullptr) {
+            markDead(*object);
+        }
+    }
+    reclaim();
+}
+
+void World::reclaim() {
+    if (dead_.empty()) {
+        return;
+    }
+    eraseDead(objects_);
+    eraseDead(behaviours_);
+    eraseDead(pendingStart_);
+    eraseDead(animators_);
+    eraseDead(canvases_);
+    for (auto& list : byClass_) {
+        eraseDead(list);
+    }
+    for (auto& list : byTag_) {
+        eraseDead(list);
+    }
+    std::vector<GameObject*> dead;
+    dead.swap(dead_);
+    for (GameObject* object : dead) {
+        forget(*object);
+    }
+    for (GameObject* object : dead) {
+        table_.release(*object);
+    }
+}
+
+void World::forget(GameObject& object) {
+    for (const auto& component : object.components_) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            engine_->contacts().remove(*collider);
+        }
+    }
+}
+
+Behaviour* World::findFirst(ClassId cls) const {
+    if (cls >= byClass_.size()) {
+        return nullptr;
+    }
+    for (Behaviour* behaviour : byClass_[cls]) {
+        const GameObject& object = behaviour->gameObject();
+        if (object.alive_ && object.activeInHierarchy_) {
+            return behaviour;
+        }
+    }
+    return nullptr;
+}
+
+Behaviour* World::findFirst(const std::type_info& type) const { return findFirst(engine_->classes().of(type).id); }
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    TagId id = 0;
+    if (!tags_.find(tag, id) || id >= byTag_.size()) {
+        return nullptr;
+    }
+    for (GameObject* object : byTag_[id]) {
+        if (object->alive_ && object->activeInHierarchy_) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::findByName(std::string_view name) const {
+    const auto it = std::find_if(objects_.begin(), objects_.end(),
+                                 [&](const GameObject* o) { return o->alive_ && o->name_ == name; });
+    return it == objects_.end() ? nullptr : *it;
+}
+
+GameObject* World::findById(uint32_t id) const {
+    const auto it = std::lower_bound(objects_.begin(), objects_.end(), id,
+                                     [](const GameObject* o, uint32_t value) { return o->id_ < value; });
+    return it != objects_.end() && (*it)->id_ == id && (*it)->alive_ ? *it : nullptr;
+}
+
+void World::startPending() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* behaviour = pendingStart_[i];
+        const GameObject& object = behaviour->gameObject();
+        if (behaviour->enabled && behaviour->awoken_ && object.alive_ && object.activeInHierarchy_) {
+            behaviour->started_ = true;
+            behaviour->start();
+        }
+    }
+    std::erase_if(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->gameObject().alive_; });
+}
+
+void World::updateBehaviours() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        const GameObject& object = behaviour->gameObject();
+        if (behaviour->started_ && behaviour->enabled && object.alive_ && object.activeInHierarchy_) {
+            behaviour->update();
+        }
+    }
+}
+
+void World::advanceAnimations(float deltaTime) {
+    const std::size_t count = animators_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnimationPlayer* animator = animators_[i];
+        const GameObject& object = animator->gameObject();
+        if (animator->enabled && object.alive_ && object.activeInHierarchy_) {
+            animator->advance(deltaTime);
+        }
+    }
+}
+
+}  // namespace orbitra

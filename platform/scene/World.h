@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "common/Quat.h"
+#include "common/Vec3.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTable.h"
+#include "platform/scene/TagTable.h"
+
+namespace orbitra {
+
+class AnimationPlayer;
+class Behaviour;
+class Canvas;
+class Engine;
+struct PrefabDesc;
+struct SceneDesc;
+
+// The live scene: every object, the indexes that find them, and their life cycle (creation,
+// activation, destruction at once, reclamation at the end of the frame).
+class World {
+public:
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    TagTable& tags() { return tags_; }
+    const TagTable& tags() const { return tags_; }
+    RenderSettings& renderSettings() { return renderSettings_; }
+    const RenderSettings& renderSettings() const { return renderSettings_; }
+
+    // An empty object made in code; components added to it wake at once.
+    GameObject& createObject(std::string_view name, GameObject* parent = nullptr, std::string_view tag = {});
+    // A fresh copy of a prefab's tree with its root placed at a world position and rotation.
+    GameObject& instantiate(const PrefabDesc& prefab, Vec3 position, Quat rotation);
+    // The objects of a scene description, as authored.
+    void buildScene(const SceneDesc& scene);
+
+    // Marks the object and its subtree dead at once; storage is reclaimed by reclaim().
+    void destroy(GameObject& object);
+    void destroyAll();
+    void reclaim();
+
+    void setActive(GameObject& object, bool active);
+
+    template <class T>
+    T* findObjectOfType() const;
+    // The first created behaviour of the class on an active object, or nullptr.
+    Behaviour* findFirst(ClassId cls) const;
+    Behaviour* findFirst(const std::type_info& type) const;
+    // The first created active object with the tag, or nullptr.
+    GameObject* findWithTag(std::string_view tag) const;
+    // Live objects, active or not, for tools: by name (first created) and by id.
+    GameObject* findByName(std::string_view name) const;
+    GameObject* findById(uint32_t id) const;
+
+    // Live objects in creation order (destroyed ones drop out at reclaim; check alive()).
+    const std::vector<GameObject*>& objects() const { return objects_; }
+    std::size_t liveObjectCount() const { return table_.liveCount(); }
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+    // Frame phases run by the engine.
+    void startPending();
+    void updateBehaviours();
+    void advanceAnimations(float deltaTime);
+    // Calls fn(behaviour) for each enabled, awake behaviour of a live, active object.
+    template <class F>
+    void forEachListener(GameObject& object, F fn);
+    template <class F>
+    void forEachListener(F fn);
+
+private:
+    friend class GameObject;
+
+    GameObject& makeObject(std::string_view name, GameObject* parent, std::string_view tag, bool active);
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+    };
+    GameObject& build(const PrefabDesc& desc, const PrefabDesc* prefab, const Placement* rootPlacement);
+    void registerComponent(Component& component);
+    void noteMoved(GameObject& object);
+    void wake(GameObject& object);
+    void propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated);
+    void markDead(GameObject& object);
+    void forget(GameObject& object);
+
+    Engine* engine_;
+    ObjectTable table_;
+    TagTable tags_;
+    RenderSettings renderSettings_;
+    uint32_t nextId_ = 1;
+    std::vector<GameObject*> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<std::vector<Behaviour*>> byClass_;
+    std::vector<std::vector<GameObject*>> byTag_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<AnimationPlayer*> animators_;
+    std::vector<Canvas*> canvases_;
+    std::vector<GameObject*> dead_;
+};
+
+}  // namespace orbitra
+
+#include "platform/behaviour/Behaviour.h"
+
+template <class T>
+T* orbitra::World::findObjectOfType() const {
+    return static_cast<T*>(findFirst(typeid(T)));
+}
+
+template <class F>
+void orbitra::World::forEachListener(GameObject& object, F fn) {
+    for (const auto& component : object.components()) {
+        if (!object.alive() || !object.activeInHierarchy()) {
+            return;
+        }
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->enabled) {
+            fn(*behaviour);
+        }
+    }
+}
+
+template <class F>
+void orbitra::World::forEachListener(F fn) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        const GameObject& object = behaviour->gameObject();
+        if (behaviour->enabled && object.alive() && object.activeInHierarchy()) {
+            fn(*behaviour);
+        }
+    }
+}

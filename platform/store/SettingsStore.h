@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace orbitra {
+
+// The game's persistent settings: text keys mapped to 32-bit signed integers, kept in one
+// readable text file and written durably on every change. Not thread-safe; one store per folder.
+//
+// A store file that cannot be read is renamed aside (never deleted) and the store starts empty;
+// when the disk cannot be used at all the store keeps working from memory. Either way one
+// warning explains what happened.
+class SettingsStore {
+public:
+    using Entries = std::map<std::string, int32_t, std::less<>>;
+
+    static constexpr std::size_t kMaxKeyBytes = 200;
+
+    // Opens the store file kept in `folder` (the folder is created if missing). An empty path
+    // gives a store that lives in memory only (for benchmarks and tools that must not persist).
+    explicit SettingsStore(std::filesystem::path folder, std::ostream& warnings = std::cerr);
+
+    // Two stores over one file would overwrite each other's changes.
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Keys are 1 to kMaxKeyBytes printable ASCII characters without spaces.
+    static bool isValidKey(std::string_view key);
+
+    // An absent key reads 0.
+    int32_t get(std::string_view key) const;
+
+    // Writes the value; durable on disk before it returns. Returns false (after a clear warning on
+    // the warnings stream; the value is still kept in memory for this process) when the disk write
+    // failed. Throws std::invalid_argument for a key that is not valid.
+    bool set(std::string_view key, int32_t value);
+
+    bool contains(std::string_view key) const;
+    const Entries& entries() const { return entries_; }
+
+    // Empty for an in-memory store.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void load();
+    void setAside(const std::string& problem);
+    void stopUsingFile(const std::string& reason);
+    bool save(std::string_view key, int32_t value);
+    void warn(const std::string& message) const;
+
+    std::filesystem::path file_;
+    std::ostream& warnings_;
+    Entries entries_;
+    // False while the store runs from memory although a file was asked for.
+    bool fileInUse_ = false;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Vec2.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+// The root of a screen-space UI tree: a 720 x 1280 portrait surface, origin top-left, that front
+// ends scale to the window. Canvases draw in ascending sort order.
+class Canvas : public ComponentOf<Canvas> {
+public:
+    static constexpr const char* kTypeName = "Canvas";
+    static constexpr Vec2 kReferenceSize{720.0f, 1280.0f};
+
+    int sortOrder = 0;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "common/Rgba.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+enum class TextAlign { Left, Center, Right };
+
+// Text drawn in its object's UI rectangle.
+class TextLabel : public ComponentOf<TextLabel> {
+public:
+    static constexpr const char* kTypeName = "TextLabel";
+
+    std::string text;
+    Rgba color = Rgba::white();
+    float fontSize = 40.0f;
+    TextAlign align = TextAlign::Center;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,111 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiElement.h"
+
+namespace orbitra {
+
+namespace {
+
+void collect(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.alive() || !object.activeInHierarchy()) {
+        return;
+    }
+    out.push_back(&object);
+    for (GameObject* child : object.children()) {
+        collect(*child, out);
+    }
+}
+
+Component* pressTarget(const GameObject& object) {
+    if (auto* button = object.getComponent<Button>(); button && button->enabled) {
+        return button;
+    }
+    if (auto* area = object.getComponent<TouchArea>(); area && area->enabled) {
+        return area;
+    }
+    if (auto* image = object.getComponent<Image>(); image && image->enabled && image->blocksPresses) {
+        return image;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<UiRect> UiSystem::rectOf(const GameObject& object) const {
+    if (object.getComponent<Canvas>() != nullptr) {
+        return UiRect{{0.0f, 0.0f}, Canvas::kReferenceSize};
+    }
+    const GameObject* parent = object.parent();
+    if (parent == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<UiRect> outer = rectOf(*parent);
+    if (!outer) {
+        return std::nullopt;
+    }
+    const UiElement* element = object.getComponent<UiElement>();
+    if (element == nullptr) {
+        return outer;
+    }
+    const Vec2 anchorPoint = outer->origin + scale(element->anchor, outer->size);
+    return UiRect{anchorPoint + element->anchoredPosition - scale(element->pivot, element->size), element->size};
+}
+
+std::vector<GameObject*> UiSystem::drawOrder() const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : world_->canvases()) {
+        if (canvas->enabled) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<GameObject*> order;
+    for (Canvas* canvas : canvases) {
+        collect(canvas->gameObject(), order);
+    }
+    return order;
+}
+
+Component* UiSystem::pick(Vec2 point) const {
+    const std::vector<GameObject*> order = drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Component* target = pressTarget(**it);
+        if (target == nullptr) {
+            continue;
+        }
+        const std::optional<UiRect> rect = rectOf(**it);
+        if (rect && rect->contains(point)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+TouchArea* UiSystem::touchArea() const {
+    const std::vector<GameObject*> order = drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (auto* area = (*it)->getComponent<TouchArea>(); area && area->enabled) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+Button* UiSystem::buttonBoundTo(std::string_view operation) const {
+    for (GameObject* object : drawOrder()) {
+        if (auto* button = object->getComponent<Button>(); button && button->enabled && button->onPress.operation == operation) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace orbitra

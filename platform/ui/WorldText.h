@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "common/Rgba.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+// Text standing in the 3D scene at its object's placement (the level label and its hint).
+class WorldText : public ComponentOf<WorldText> {
+public:
+    static constexpr const char* kTypeName = "WorldText";
+
+    std::string text;
+    Rgba color = Rgba::white();
+    float size = 1.0f;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,33 @@
+#include "common/Rgba.h"
+
+#include <gtest/gtest.h>
+
+namespace orbitra {
+namespace {
+
+TEST(RgbaTest, LerpMixesEveryChannelIncludingAlphaAndClampsTheFraction) {
+    const Rgba from{0.0f, 1.0f, 0.5f, 0.0f};
+    const Rgba to{1.0f, 0.0f, 0.5f, 1.0f};
+    struct Case {
+        float t;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {-0.5f, from},
+        {0.0f, from},
+        {0.25f, {0.25f, 0.75f, 0.5f, 0.25f}},
+        {1.0f, to},
+        {3.0f, to},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t = " << c.t);
+        const Rgba mixed = lerp(from, to, c.t);
+        EXPECT_EQ(c.expected.r, mixed.r);
+        EXPECT_EQ(c.expected.g, mixed.g);
+        EXPECT_EQ(c.expected.b, mixed.b);
+        EXPECT_EQ(c.expected.a, mixed.a);
+    }
+}
+
+}  // namespace
+}  // namespace orbitra

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/store/SettingsStore.h"
+
+namespace orbitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeaderLine = "orbitra-settings 1\n";
+
+void writeBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << file;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in.good()) << file;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path asideFile(const fs::path& folder, int number) {
+    return folder / ("settings.txt.unreadable-" + std::to_string(number));
+}
+
+// A new folder under `base` in which the store file's path is `length` bytes long.
+fs::path folderWithStorePathLength(const fs::path& base, std::size_t length) {
+    const std::size_t folderLength = length - std::string_view("/settings.txt").size();
+    fs::path folder = base;
+    while (folder.string().size() < folderLength) {
+        // A separator and a name at a time, names well under the file system's limit.
+        const std::size_t missing = folderLength - folder.string().size();
+        folder /= std::string(missing > 201 ? 100 : missing - 1, 'd');
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Each test gets a fresh folder of its own, removed afterwards.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "orbitra-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path storeFile() const { return folder_ / "settings.txt"; }
+
+    // Every warning is one line.
+    std::size_t warningCount() const {
+        const std::string text = warnings_.str();
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    fs::path folder_;
+    std::ostringstream warnings_;
+};
+
+TEST_F(SettingsStoreTest, AbsentKeyReadsZero) {
+    SettingsStore store(folder_, warnings_);
+    EXPECT_EQ(store.get("totalDiamonds"), 0);
+    EXPECT_FALSE(store.contains("totalDiamonds"));
+
+    ASSERT_TRUE(store.set("totalDiamonds", 0));
+    EXPECT_TRUE(store.contains("totalDiamonds"));
+    EXPECT_FALSE(store.contains("totalDiamond"));
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
+    const SettingsStore::Entries expected = {
+        {"highest", std::numeric_limits<int32_t>::max()},
+        {"lowest", std::numeric_limits<int32_t>::min()},
+        {"negative", -17},
+        {"playerLocker11", 1},
+        {"totalDiamonds", 1200},
+    };
+    {
+        SettingsStore store(folder_, warnings_);
+        ASSERT_TRUE(store.set("totalDiamonds", 5));
+        for (const auto& [key, value] : expected) {
+            ASSERT_TRUE(store.set(key, value));
+        }
+    }
+    const SettingsStore reopened(folder_, warnings_);
+    EXPECT_EQ(reopened.entries(), expected);
+    EXPECT_EQ(reopened.get("lowest"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(reopened.file(), storeFile());
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, WritesOneSortedLinePerKeyUnderAVersionedHeader) {
+    SettingsStore store(folder_, warnings_);
+    ASSERT_TRUE(store.set("zeta", 3));
+    ASSERT_TRUE(store.set("alpha", -5));
+    ASSERT_TRUE(store.set("Mid", 0));
+    EXPECT_EQ(readBytes(storeFile()), "orbitra-settings 1\nMid 0\nalpha -5\nzeta 3\n");
+}
+
+TEST_F(SettingsStoreTest, ReadsAHandWrittenFileWithoutChangingIt) {
+    const std::string text = std::string(kHeaderLine) + "totalDiamonds 1200\nplayerLocker11 -4\n";
+    writeBytes(storeFile(), text);
+    const SettingsStore store(folder_, warnings_);
+    EXPECT_EQ(store.get("totalDiamonds"), 1200);
+    EXPECT_EQ(store.get("playerLocker11"), -4);
+    EXPECT_EQ(readBytes(storeFile()), text);
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, MissingFileIsAFirstLaunchInAFolderCreatedOnDemand) {
+    const fs::path folder = folder_ / "profiles" / "player";
+    SettingsStore store(folder, warnings_);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(warnings_.str(), "");
+
+    ASSERT_TRUE(store.set("totalDiamonds", 9));
+    EXPECT_EQ(SettingsStore(folder, warnings_).get("totalDiamonds"), 9);
+}
+
+TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
+    const fs::path temporary = folder_ / "settings.txt.tmp";
+    writeBytes(storeFile(), std::string(kHeaderLine) + "kept 1\n");
+    writeBytes(temporary, std::string(kHeaderLine) + "half-writ");
+    {
+        SettingsStore store(folder_, warnings_);
+        EXPECT_EQ(store.entries(), (SettingsStore::Entries{{"kept", 1}}));
+        ASSERT_TRUE(store.set("added", 2));
+    }
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(SettingsStore(folder_, warnings_).entries(),
+              (SettingsStore::Entries{{"added", 2}, {"kept", 1}}));
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, BadKeysThrowNamingTheKeyAndChangeNothing) {
+    struct BadKey {
+        std::string key;
+        std::string shownAs;
+    };
+    const std::vector<BadKey> cases = {
+        {"", "\"\""},
+        {"has space", "\"has space\""},
+        {"tab\tkey", "\"tab\\x09key\""},
+        {"line\nbreak", "\"line\\x0abreak\""},
+        {"caf\xc3\xa9", "\"caf\\xc3\\xa9\""},
+        {"del\x7f", "\"del\\x7f\""},
+        {std::string(SettingsStore::kMaxKeyBytes + 1, 'k'), "201 bytes"},
+    };
+    SettingsStore store(folder_, warnings_);
+    for (const BadKey& bad : cases) {
+        SCOPED_TRACE(bad.shownAs);
+        EXPECT_FALSE(SettingsStore::isValidKey(bad.key));
+        try {
+            store.set(bad.key, 1);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.shownAs), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(fs::exists(storeFile()));
+}
+
+TEST_F(SettingsStoreTest, KeysAtTheEdgesOfTheRulesAreAccepted) {
+    SettingsStore store(folder_, warnings_);
+    for (const std::string& key :
+         {std::string(SettingsStore::kMaxKeyBytes, 'k'), std::string("!~"), std::string("a")}) {
+        EXPECT_TRUE(SettingsStore::isValidKey(key));
+        EXPECT_TRUE(store.set(key, 7));
+    }
+    EXPECT_EQ(SettingsStore(folder_, warnings_).entries(), store.entries());
+}
+
+TEST_F(SettingsStoreTest, InMemoryStoreWorksAndWritesNothing) {
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(folder_);
+    {
+        SettingsStore store({}, warnings_);
+        EXPECT_TRUE(store.set("totalDiamonds", 3));
+        EXPECT_EQ(store.get("totalDiamonds"), 3);
+        EXPECT_TRUE(store.file().empty());
+    }
+    fs::current_path(workingFolder);
+    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, FailedWriteWarnsKeepsTheValueAndTheNextWriteSavesEverything) {
+    const fs::path folder = folder_ / "profile";
+    SettingsStore store(folder, warnings_);
+    ASSERT_TRUE(store.set("first", 1));
+
+    fs::remove_all(folder);
+    writeBytes(folder, "a file where the folder was");
+    EXPECT_FALSE(store.set("second", 2));
+    EXPECT_EQ(warningCount(), 1U);
+    EXPECT_NE(warnings_.str().find("\"second\""), std::string::npos) << warnings_.str();
+    EXPECT_EQ(store.get("second"), 2);
+
+    fs::remove(folder);
+    fs::create_directory(folder);
+    ASSERT_TRUE(store.set("third", 3));
+    EXPECT_EQ(SettingsStore(folder, warnings_).entries(),
+              (SettingsStore::Entries{{"first", 1}, {"second", 2}, {"third", 3}}));
+    EXPECT_EQ(warningCount(), 1U);
+}
+
+TEST_F(SettingsStoreTest, FolderThatCannotBeCreatedGivesAMemoryStoreAndTouchesNothing) {
+    const fs::path notAFolder = folder_ / "profile";
+    writeBytes(notAFolder, "someone else's file");
+    SettingsStore store(notAFolder, warnings_);
+    EXPECT_EQ(warningCount(), 1U);
+    EXPECT_NE(warnings_.str().find(notAFolder.string()), std::string::npos) << warnings_.str();
+
+    EXPECT_FALSE(store.set("totalDiamonds", 4));
+    EXPECT_EQ(store.get("totalDiamonds"), 4);
+    EXPECT_EQ(warningCount(), 2U);
+    EXPECT_EQ(readBytes(notAFolder), "someone else's file");
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    // Short enough that the temporary file beside it is a valid path, too long for any aside name.
+    const fs::path folder = folderWithStorePathLength(folder_, PATH_MAX - 8);
+    const fs::path file = folder / "settings.txt";
+    writeBytes(file, "broken");
+    SettingsStore store(folder, warnings_);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(warningCount(), 1U);
+    EXPECT_NE(warnings_.str().find("could not move it aside"), std::string::npos) << warnings_.str();
+
+    EXPECT_FALSE(store.set("totalDiamonds", 4));
+    EXPECT_EQ(store.get("totalDiamonds"), 4);
+    EXPECT_EQ(readBytes(file), "broken");
+}
+
+TEST_F(SettingsStoreTest, StoreThatIsAFolderIsMovedAside) {
+    fs::create_directory(storeFile());
+    writeBytes(storeFile() / "inside", "kept");
+    SettingsStore store(folder_, warnings_);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(warningCount(), 1U);
+    EXPECT_EQ(readBytes(asideFile(folder_, 1) / "inside"), "kept");
+
+    ASSERT_TRUE(store.set("totalDiamonds", 1));
+    EXPECT_EQ(SettingsStore(folder_, warnings_).get("totalDiamonds"), 1);
+    EXPECT_EQ(warningCount(), 1U);
+}
+
+TEST_F(SettingsStoreTest, EachUnreadableFileGetsItsOwnAsideName) {
+    const std::string firstBytes = "first broken file";
+    const std::string secondBytes = std::string(kHeaderLine) + "second broken";
+    writeBytes(storeFile(), firstBytes);
+    { const SettingsStore first(folder_, warnings_); }
+    writeBytes(storeFile(), secondBytes);
+    { const SettingsStore second(folder_, warnings_); }
+
+    EXPECT_EQ(readBytes(asideFile(folder_, 1)), firstBytes);
+    EXPECT_EQ(readBytes(asideFile(folder_, 2)), secondBytes);
+    EXPECT_EQ(warningCount(), 2U);
+}
+
+struct UnreadableFile {
+    std::string name;
+    std::string bytes;
+    // Part of the warning that pins down what is wrong.
+    std::string problem;
+};
+
+void PrintTo(const UnreadableFile& file, std::ostream* out) { *out << file.name; }
+
+class UnreadableFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableFileTest, IsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
+    const UnreadableFile& file = GetParam();
+    writeBytes(storeFile(), file.bytes);
+    const SettingsStore store(folder_, warnings_);
+
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(fs::exists(storeFile()));
+    EXPECT_EQ(readBytes(asideFile(folder_, 1)), file.bytes);
+    EXPECT_EQ(warningCount(), 1U);
+    const std::string warning = warnings_.str();
+    EXPECT_NE(warning.find(storeFile().string() + ": " + file.problem), std::string::npos) << warning;
+    EXPECT_NE(warning.find(asideFile(folder_, 1).string()), std::string::npos) << warning;
+}
+
+std::string withHeader(std::string_view lines) { return std::string(kHeaderLine) + std::string(lines); }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, UnreadableFileTest,
+    ::testing::Values(
+        UnreadableFile{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11),
+                       "line 1: expected the header"},
+        UnreadableFile{"EmptyFile", "", "the file is empty"},
+        UnreadableFile{"WrongHeader", "orbitra-config 1\na 1\n", "line 1: expected the header"},
+        UnreadableFile{"NewerVersion", "orbitra-settings 2\na 1\n", "line 1: format version \"2\""},
+        UnreadableFile{"WindowsLineEnds", "orbitra-settings 1\r\na 1\r\n", "line 1:"},
+        UnreadableFile{"ValueAboveRange", withHeader("a 1\nb 2147483648\n"),
+                       "line 3: value \"2147483648\" is outside"},
+        UnreadableFile{"ValueBelowRange", withHeader("a -2147483649\n"),
+                       "line 2: value \"-2147483649\" is outside"},
+        UnreadableFile{"NonNumericValue", withHeader("a twelve\n"), "line 2: value \"twelve\" is not"},
+        UnreadableFile{"TextAfterValue", withHeader("a 12 13\n"), "line 2: value \"12 13\" is not"},
+        UnreadableFile{"PlusSign", withHeader("a +1\n"), "line 2: value \"+1\" is not"},
+        UnreadableFile{"MissingValue", withHeader("a \n"), "line 2: value \"\" is not"},
+        UnreadableFile{"DuplicateKey", withHeader("a 1\nb 2\na 3\n"), "line 4: key \"a\" is listed twice"},
+        UnreadableFile{"TruncatedLine", withHeader("totalDiamonds 12"), "line 2: has no line break"},
+        UnreadableFile{"TruncatedKey", withHeader("totalDia"), "line 2: expected KEY VALUE"},
+        UnreadableFile{"EmptyLine", withHeader("\na 1\n"), "line 2: expected KEY VALUE"},
+        UnreadableFile{"KeyTooLong", withHeader(std::string(201, 'k') + " 1\n"), "line 2: key"}),
+    [](const ::testing::TestParamInfo<UnreadableFile>& testCase) { return testCase.param.name; });
+
+}  // namespace
+}  // namespace orbitra
