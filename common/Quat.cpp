@@ -43,7 +43,8 @@ Vec3 Quat::euler() const {
     const float m20 = 2.0f * (x * z - w * y);
 
     const float sinX = std::clamp(-m12, -1.0f, 1.0f);
-    const float ex = std::asin(sinX);
+    // atan2 against cos x keeps full precision near +-90 degrees, where asin does not.
+    const float ex = std::atan2(-m12, std::hypot(m10, m11));
     float ey = 0.0f;
     float ez = 0.0f;
     if (std::fabs(sinX) < 0.9999995f) {

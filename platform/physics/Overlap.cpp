@@ -100,15 +100,18 @@ bool separatedByEdgePairs(const BoxPair& pair) {
 
 }  // namespace
 
+// Bounds are grown by the touching slack of the shape's own size, so that rounding in the rotation
+// cannot make the broad phase cull a pair the exact tests count as touching.
 Aabb boundsOf(const OrientedBox& box) {
     const Axes axes = axesOf(box.rotation);
     const Vec3 h = box.halfExtents;
-    const Vec3 reach = abs(axes[0]) * h.x + abs(axes[1]) * h.y + abs(axes[2]) * h.z;
+    const Vec3 turnedReach = abs(axes[0]) * h.x + abs(axes[1]) * h.y + abs(axes[2]) * h.z;
+    const Vec3 reach = turnedReach + Vec3::one() * (kContactSlack * sumOf(h));
     return {box.center - reach, box.center + reach};
 }
 
 Aabb boundsOf(const Sphere& sphere) {
-    const Vec3 reach = Vec3::one() * sphere.radius;
+    const Vec3 reach = Vec3::one() * (sphere.radius * (1.0f + kContactSlack));
     return {sphere.center - reach, sphere.center + reach};
 }
 

@@ -6,9 +6,10 @@
 
 namespace orbitra {
 
-// Narrow-phase overlap tests. Touching is a contact: gaps up to a few millionths of the pair's
+// Narrow-phase overlap tests. Touching is a contact: gaps up to a hundred-thousandth of the pair's
 // size count as touching, so rounding in the rotations never splits a resting contact.
 
+// World bounds for the broad phase, a hair beyond the shape so that they keep every touching pair.
 Aabb boundsOf(const OrientedBox& box);
 Aabb boundsOf(const Sphere& sphere);
 

@@ -4,31 +4,38 @@ namespace orbitra {
 
 namespace {
 
-const char* kindName(ValueKind kind) {
+const char* noun(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Bool: return "a boolean";
-        case ValueKind::Int: return "an integer";
-        case ValueKind::Float: return "a number";
-        case ValueKind::String: return "a text";
-        case ValueKind::Vec3: return "a vector";
-        case ValueKind::Quat: return "a rotation";
-        case ValueKind::Rgba: return "a colour";
-        case ValueKind::Object: return "an object";
-        case ValueKind::Component: return "a component";
-        case ValueKind::Prefab: return "a prefab";
-        case ValueKind::Material: return "a material";
-        case ValueKind::Array: return "a list";
+        case ValueKind::Bool: return "boolean";
+        case ValueKind::Int: return "integer";
+        case ValueKind::Float: return "number";
+        case ValueKind::String: return "text";
+        case ValueKind::Vec3: return "vector";
+        case ValueKind::Quat: return "rotation";
+        case ValueKind::Rgba: return "colour";
+        case ValueKind::Object: return "object";
+        case ValueKind::Component: return "component";
+        case ValueKind::Prefab: return "prefab";
+        case ValueKind::Material: return "material";
+        case ValueKind::Array: return "list";
     }
-    return "a value";
+    return "value";
 }
 
 }  // namespace
 
-const char* describe(const FieldType& type) {
+std::string describe(const FieldType& type) {
+    if (type.kind == ValueKind::Array) {
+        if (type.element == ValueKind::Component && type.componentType != nullptr) {
+            return std::string("a list of ") + type.componentType + " components";
+        }
+        return std::string("a list of ") + noun(type.element) + "s";
+    }
     if (type.kind == ValueKind::Component && type.componentType != nullptr) {
         return type.componentType;
     }
-    return kindName(type.kind);
+    const std::string word = noun(type.kind);
+    return (word.front() == 'i' || word.front() == 'o' ? "an " : "a ") + word;
 }
 
 }  // namespace orbitra

@@ -142,6 +142,7 @@ struct ValueCodec<std::vector<T>> {
     }
 };
 
-const char* describe(const FieldType& type);
+// How a field type reads in a message: "an integer", "a list of numbers", "BoxCollider".
+std::string describe(const FieldType& type);
 
 }  // namespace orbitra

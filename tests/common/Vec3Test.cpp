@@ -52,9 +52,13 @@ TEST(Vec3Test, MoveTowardsStepsAtMostTheStepAndLandsExactlyWhenWithinIt) {
     };
     const Vec3 from{1.0f, 2.0f, 3.0f};
     const Vec3 to{4.0f, 6.0f, 3.0f};  // 5 away
+    // A pair whose direction times the distance does not come back to the target bit for bit.
+    const Vec3 unevenFrom{0.5f, 3.5f, -0.75f};
+    const Vec3 unevenTo{-2.0f, 2.0f, 0.25f};
     const Case cases[] = {
         {"short step", from, to, 1.0f, {1.6f, 2.8f, 3.0f}},
         {"step equals the distance", from, to, 5.0f, to},
+        {"step equals an uneven distance", unevenFrom, unevenTo, (unevenTo - unevenFrom).length(), unevenTo},
         {"step beyond the distance", from, to, 100.0f, to},
         {"zero step", from, to, 0.0f, from},
         {"already there", to, to, 1.0f, to},

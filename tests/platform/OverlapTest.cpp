@@ -14,6 +14,21 @@ const float kRoot3 = std::sqrt(3.0f);
 const Vec3 kUnitHalf = Vec3::one();
 const Vec3 kDiagonal = Vec3::one() / kRoot3;
 
+void expectNear(Vec3 expected, Vec3 actual, float tolerance) {
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
+}
+
+void expectInside(const Aabb& bounds, Vec3 point) {
+    EXPECT_LE(bounds.min.x, point.x);
+    EXPECT_LE(bounds.min.y, point.y);
+    EXPECT_LE(bounds.min.z, point.z);
+    EXPECT_GE(bounds.max.x, point.x);
+    EXPECT_GE(bounds.max.y, point.y);
+    EXPECT_GE(bounds.max.z, point.z);
+}
+
 OrientedBox cube(Vec3 center, Quat rotation = Quat::identity()) { return {center, rotation, kUnitHalf}; }
 
 // The rotation that takes one unit direction onto another (they must not be opposite).
@@ -78,7 +93,8 @@ std::vector<BoxCase> boxCases() {
         {"45 about y, corner of b across the diamond's edge", cube({0, 0, 0}, y45), cube({1.6f, 0, 1.6f}), true, true},
         {"both 45 about y, side by side along their own z", cube({0, 0, 0}, y45), cube({2.05f, 0, 2.05f}, y45), false,
          true},
-        {"both 45 about y, overlapping along their own z", cube({0, 0, 0}, y45), cube({1.3f, 0, 1.3f}, y45), true, true},
+        {"both 45 about y, overlapping along their own z", cube({0, 0, 0}, y45), cube({1.3f, 0, 1.3f}, y45), true,
+         true},
         crossedEdges("crossed edges apart", 0.05f),
         crossedEdges("crossed edges overlapping", -0.05f),
         acrossTheCorner("corner facing a face, apart", Vec3::up(), 1.0f, 0.01f),
@@ -108,7 +124,7 @@ TEST(OverlapTest, BoxPairsInEitherOrder) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.overlaps, overlap(c.a, c.b));
         EXPECT_EQ(c.overlaps, overlap(c.b, c.a));
-        // The broad phase must never cull a pair the exact test keeps.
+        // Never apart where the boxes touch; overlapping where the case shows the bounds fooled.
         EXPECT_EQ(c.boundsOverlap, boundsOf(c.a).overlaps(boundsOf(c.b)));
     }
 }
@@ -189,11 +205,13 @@ TEST(OverlapTest, SphereAgainstBoxInEitherOrder) {
 }
 
 TEST(OverlapTest, TouchingCountsHoweverTheBoxIsTurned) {
-    // Rounding in the rotation must not open a gap: every shape here just touches the box.
+    // Rounding in the rotation must open no gap, in the exact tests or in the bounds that the
+    // broad phase culls with: every shape here just touches the box.
     const Vec3 half{0.7f, 1.3f, 0.4f};
     const Vec3 cornerDirection = half / half.length();
     const Vec3 center{0.3f, -0.7f, 1.1f};
-    const Vec3 rotations[] = {{0, 0, 0}, {9, 17, 1}, {45, 45, 45}, {123, -71, 200}, {300, 10, 95}, {-33, 250, 64}};
+    const Vec3 rotations[] = {{0, 0, 0},    {0, 90, 0},      {90, 0, 0},    {0, 0, -90},    {9, 17, 1},
+                              {45, 45, 45}, {123, -71, 200}, {300, 10, 95}, {-33, 250, 64}};
     for (const Vec3 degrees : rotations) {
         SCOPED_TRACE(testing::Message() << "euler " << degrees.x << ", " << degrees.y << ", " << degrees.z);
         const Quat q = Quat::fromEuler(degrees);
@@ -204,8 +222,13 @@ TEST(OverlapTest, TouchingCountsHoweverTheBoxIsTurned) {
         EXPECT_TRUE(overlap(onFace, box));
         EXPECT_TRUE(overlap(onCorner, box));
         EXPECT_TRUE(overlap(onSide, box));
+        EXPECT_TRUE(boundsOf(onFace).overlaps(boundsOf(box)));
+        EXPECT_TRUE(boundsOf(onSide).overlaps(boundsOf(box)));
     }
 }
+
+// Tight: within a ten-thousandth of the corners, for a box of size 2 x 4 x 6.
+constexpr float kTightBounds = 1e-4f;
 
 TEST(OverlapTest, BoundsOfATurnedBoxHoldAllCornersAndTouchThem) {
     const Vec3 center{4.0f, -5.0f, 6.0f};
@@ -227,8 +250,10 @@ TEST(OverlapTest, BoundsOfATurnedBoxHoldAllCornersAndTouchThem) {
                 }
             }
         }
-        EXPECT_TRUE(bounds.min == lowest) << bounds.min.x << ", " << bounds.min.y << ", " << bounds.min.z;
-        EXPECT_TRUE(bounds.max == highest) << bounds.max.x << ", " << bounds.max.y << ", " << bounds.max.z;
+        expectInside(bounds, lowest);
+        expectInside(bounds, highest);
+        expectNear(lowest, bounds.min, kTightBounds);
+        expectNear(highest, bounds.max, kTightBounds);
     }
 }
 
@@ -248,15 +273,15 @@ TEST(OverlapTest, BoundsOfAQuarterTurnedBoxSwapTheExtents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "euler " << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z);
         const Aabb bounds = boundsOf(OrientedBox{center, Quat::fromEuler(c.degrees), half});
-        EXPECT_TRUE(bounds.min == center - c.expectedHalf);
-        EXPECT_TRUE(bounds.max == center + c.expectedHalf);
+        expectNear(center - c.expectedHalf, bounds.min, kTightBounds);
+        expectNear(center + c.expectedHalf, bounds.max, kTightBounds);
     }
 }
 
 TEST(OverlapTest, BoundsOfASphere) {
     const Aabb bounds = boundsOf(Sphere{{1.0f, -2.0f, 3.0f}, 0.5f});
-    EXPECT_TRUE(bounds.min == Vec3(0.5f, -2.5f, 2.5f));
-    EXPECT_TRUE(bounds.max == Vec3(1.5f, -1.5f, 3.5f));
+    expectNear({0.5f, -2.5f, 2.5f}, bounds.min, kTightBounds);
+    expectNear({1.5f, -1.5f, 3.5f}, bounds.max, kTightBounds);
 }
 
 TEST(OverlapTest, BoundsOverlapWhenEveryAxisOverlapsOrTouches) {

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "tests/platform/TestBehaviours.h"
+
+namespace orbitra::test {
+namespace {
+
+// Destroys whatever enters its trigger.
+class Eater : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Eater";
+    static void reflect(ClassBuilder<Eater>&) {}
+    void onTriggerEnter(Collider& other) override { destroy(other.gameObject()); }
+};
+
+class ContactTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eventLog().clear();
+        h.registerClasses<Probe>();
+        h.start();
+    }
+    // A probed object with a box collider at a position.
+    GameObject& box(const std::string& name, Vec3 position, bool trigger, bool body, Vec3 size = Vec3::one()) {
+        GameObject& o = h.world().createObject(name);
+        o.transform().setPosition(position);
+        BoxCollider& collider = o.addComponent<BoxCollider>();
+        collider.isTrigger = trigger;
+        collider.size = size;
+        if (body) {
+            o.addComponent<RigidBody>();
+        }
+        o.addComponent<Probe>();
+        return o;
+    }
+    std::vector<std::string> frame() {
+        eventLog().clear();
+        h.engine->runFrame();
+        std::vector<std::string> seen = eventLog();
+        std::erase_if(seen, [](const std::string& e) { return e.ends_with(":awake") || e.ends_with(":start"); });
+        return seen;
+    }
+    using Events = std::vector<std::string>;
+    EngineHarness h;
+};
+
+TEST_F(ContactTest, TriggerEnterAndExitReachBothObjects) {
+    GameObject& player = box("player", {0, 0, -5}, false, true);
+    box("gate", {0, 0, 0}, true, false);
+    EXPECT_EQ(frame(), Events{});
+    player.transform().setPosition({0, 0, -0.5f});
+    EXPECT_EQ(frame(), (Events{"player:enter gate", "gate:enter player"}));
+    EXPECT_EQ(frame(), Events{});
+    player.transform().setPosition({0, 0, 3});
+    EXPECT_EQ(frame(), (Events{"player:exit gate", "gate:exit player"}));
+}
+
+TEST_F(ContactTest, SolidCollidersReportTheBeginningOfACollisionOnly) {
+    GameObject& player = box("player", {0, 0, 0.5f}, false, true);
+    box("hurdle", {0, 0, 0}, false, false);
+    EXPECT_EQ(frame(), (Events{"player:collide hurdle", "hurdle:collide player"}));
+    EXPECT_EQ(frame(), Events{});
+    player.transform().setPosition({0, 0, 9});
+    EXPECT_EQ(frame(), Events{});
+}
+
+TEST_F(ContactTest, NoContactWithoutARigidBody) {
+    box("a", {0, 0, 0}, true, false);
+    box("b", {0, 0, 0.2f}, false, false);
+    EXPECT_EQ(frame(), Events{});
+    EXPECT_EQ(h.engine->contacts().contactCount(), 0u);
+}
+
+TEST_F(ContactTest, TwoBodiesMakeOnePair) {
+    box("a", {0, 0, 0}, true, true);
+    box("b", {0, 0, 0.2f}, false, true);
+    EXPECT_EQ(frame(), (Events{"a:enter b", "b:enter a"}));
+    EXPECT_EQ(h.engine->contacts().contactCount(), 1u);
+}
+
+TEST_F(ContactTest, AContactThatStopsTakingPartEndsSilentlyAndCanBeginAnew) {
+    box("player", {0, 0, 0}, false, true);
+    GameObject& zone = box("zone", {0, 0, 0.2f}, true, false);
+    auto* collider = zone.getComponent<BoxCollider>();
+    EXPECT_EQ(frame().size(), 2u);
+
+    collider->enabled = false;
+    EXPECT_EQ(frame(), Events{});
+    collider->enabled = true;
+    EXPECT_EQ(frame(), (Events{"player:enter zone", "zone:enter player"}));
+
+    zone.setActive(false);
+    EXPECT_EQ(frame(), Events{});
+    zone.setActive(true);
+    EXPECT_EQ(frame(), (Events{"player:enter zone", "zone:enter player"}));
+
+    // Turning the trigger into a solid collider ends the trigger contact and begins a collision.
+    collider->isTrigger = false;
+    EXPECT_EQ(frame(), (Events{"player:collide zone", "zone:collide player"}));
+
+    h.world().destroy(zone);
+    EXPECT_EQ(frame(), Events{});
+    EXPECT_EQ(h.engine->contacts().contactCount(), 0u);
+}
+
+TEST_F(ContactTest, RotatedBoxesTouchOnlyWhereTheyReallyOverlap) {
+    // A unit cube turned 45 degrees about y reaches 0.707 along x; its bounds reach the same.
+    GameObject& player = box("player", {1.3f, 0, 0}, false, true);
+    player.transform().setRotation(Quat::fromEuler(0, 45, 0));
+    GameObject& post = box("post", {0, 0, 0}, false, false);
+    post.transform().setRotation(Quat::fromEuler(0, 45, 0));
+    // Corner to corner along x: 0.707 + 0.707 = 1.414 > 1.3, so they overlap.
+    EXPECT_EQ(frame().size(), 2u);
+    player.transform().setPosition({1.5f, 0, 0});
+    EXPECT_EQ(frame(), Events{});
+    // Along the diagonal the faces are 1.0 apart; the bounds overlap but the boxes do not.
+    player.transform().setPosition({0.75f, 0, 0.75f});
+    EXPECT_EQ(frame(), Events{});
+    player.transform().setPosition({0.65f, 0, 0.65f});
+    EXPECT_EQ(frame().size(), 2u);
+}
+
+TEST_F(ContactTest, CollidersFollowTheirParentsAndScale) {
+    GameObject& holder = h.world().createObject("holder");
+    GameObject& body = h.world().createObject("body", &holder);
+    body.transform().setLocalPosition({2, 0, 0});
+    body.addComponent<SphereCollider>().radius = 0.25f;
+    body.addComponent<RigidBody>();
+    body.addComponent<Probe>();
+    box("coin", {0, 0, 10}, true, false);
+    EXPECT_EQ(frame(), Events{});
+    holder.transform().setPosition({-2, 0, 10});
+    EXPECT_EQ(frame(), (Events{"body:enter coin", "coin:enter body"}));
+    holder.transform().setPosition({-2, 0, 10.8f});
+    EXPECT_EQ(frame(), (Events{"body:exit coin", "coin:exit body"}));
+    // Scaling the holder four times makes the sphere's radius 1, reaching the coin again.
+    holder.transform().setLocalScale({4, 4, 4});
+    holder.transform().setPosition({-8, 0, 10.8f});
+    EXPECT_EQ(frame(), (Events{"body:enter coin", "coin:enter body"}));
+}
+
+TEST_F(ContactTest, AHandlerMayDestroyTheOtherObject) {
+    h.classes.add<Eater>();
+    GameObject& eater = box("eater", {0, 0, 0}, true, true);
+    eater.addComponent<Eater>();
+    box("crumb", {0, 0, 0.1f}, false, false);
+    box("crumb2", {0, 0, -0.1f}, false, false);
+    // The eater's own probe runs first; the destroyed crumbs hear nothing after their destruction.
+    EXPECT_EQ(frame(), (Events{"eater:enter crumb", "eater:enter crumb2"}));
+    EXPECT_EQ(frame(), Events{});
+    EXPECT_EQ(h.world().liveObjectCount(), 1u);
+}
+
+}  // namespace
+}  // namespace orbitra::test

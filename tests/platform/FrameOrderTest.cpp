@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "tests/platform/EngineHarness.h"
+
+namespace orbitra::test {
+namespace {
+
+void log(std::string entry) { eventLog().push_back(std::move(entry)); }
+
+class Recorder : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Recorder";
+    static void reflect(ClassBuilder<Recorder>& b) {
+        b.operation("pressed", &Recorder::pressed).operation("timer", &Recorder::timer);
+    }
+    void awake() override { log("awake"); }
+    void start() override {
+        log("start");
+        invoke("timer", 0.0f);
+        startRoutine(nextFrameRoutine());
+        startRoutine(endOfFrameRoutine());
+    }
+    void update() override { log("update"); }
+    void onTriggerEnter(Collider&) override { log("contact"); }
+    void pressed() { log("input"); }
+    void timer() { log("delayed call"); }
+    Routine nextFrameRoutine() {
+        log("routine first step");
+        co_await nextFrame();
+        log("routine");
+    }
+    Routine endOfFrameRoutine() {
+        co_await endOfFrame();
+        log("end of frame");
+    }
+};
+
+TEST(FrameOrder, PhasesRunInTheEngineOrder) {
+    eventLog().clear();
+    EngineHarness h;
+    h.registerClasses<Recorder>();
+    SceneDesc scene;
+    scene.name = "order";
+    ObjectDesc recorder;
+    recorder.name = "recorder";
+    recorder.components = {std::make_shared<BoxCollider>(), std::make_shared<RigidBody>()};
+    recorder.behaviours.push_back({h.classes.find("Recorder"), true, {}});
+    ObjectDesc volume;
+    volume.name = "volume";
+    auto trigger = std::make_shared<BoxCollider>();
+    trigger->isTrigger = true;
+    volume.components = {trigger};
+    scene.content.objects = {recorder, volume};
+    h.assets.addScene(scene);
+
+    Engine& engine = h.start();
+    engine.setRenderer([] { log("render"); });
+    engine.loadScene("order");
+    engine.input().queueCall({"Recorder", "pressed"});
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"awake", "start", "routine first step", "input", "contact", "update",
+                                                    "delayed call", "render", "end of frame"}));
+
+    eventLog().clear();
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"update", "routine", "render"}));
+    EXPECT_EQ(engine.frame(), 2u);
+    EXPECT_DOUBLE_EQ(engine.time(), 2.0 / 60.0);
+}
+
+}  // namespace
+}  // namespace orbitra::test

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/platform/TestBehaviours.h"
+
+namespace orbitra::test {
+namespace {
+
+// Counts what reaches it through bindings and reads the back key in its frame step.
+class Controls : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Controls";
+    static void reflect(ClassBuilder<Controls>& b) {
+        b.operation("pointerDown", &Controls::pointerDown).operation("pay", &Controls::pay);
+    }
+    void update() override {
+        if (engine().input().keyDown(Input::kBackKey)) {
+            eventLog().push_back("back");
+        }
+    }
+    void pointerDown() { eventLog().push_back("touch"); }
+    void pay() { eventLog().push_back("pay"); }
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eventLog().clear();
+        h.registerClasses<Controls>();
+        h.start();
+        canvas = &h.world().createObject("canvas");
+        canvas->addComponent<Canvas>();
+        touch = &element("screenTouch", {0, 0}, {0, 0}, {720, 1280});
+        touch->addComponent<TouchArea>().onPointerDown = {"Controls", "pointerDown"};
+        payButton = &element("pay", {0.5f, 1.0f}, {0, -100}, {300, 120});
+        button = &payButton->addComponent<Button>();
+        button->onPress = {"Controls", "pay"};
+        h.world().createObject("gameManager").addComponent<Controls>();
+        h.engine->runFrame();
+        eventLog().clear();
+    }
+    // A UI object under the canvas: anchored at a point of the canvas, pivot at its own centre
+    // unless it fills the canvas from the top-left corner.
+    GameObject& element(const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+        GameObject& o = h.world().createObject(name, canvas);
+        UiElement& e = o.addComponent<UiElement>();
+        e.anchor = anchor;
+        e.pivot = size.x >= 720 ? Vec2{0, 0} : Vec2{0.5f, 0.5f};
+        e.anchoredPosition = position;
+        e.size = size;
+        return o;
+    }
+    std::vector<std::string> pressAt(Vec2 p) {
+        eventLog().clear();
+        h.engine->input().queuePress(p);
+        h.engine->runFrame();
+        return eventLog();
+    }
+    using Events = std::vector<std::string>;
+    EngineHarness h;
+    GameObject* canvas = nullptr;
+    GameObject* touch = nullptr;
+    GameObject* payButton = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(UiTest, ElementsAreLaidOutFromAnchorPivotAndPosition) {
+    const UiSystem ui(h.world());
+    const auto rect = ui.rectOf(*payButton);
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->origin, (Vec2{210, 1120}));
+    EXPECT_EQ(rect->size, (Vec2{300, 120}));
+}
+
+TEST_F(UiTest, APressGoesToTheTopmostElementThatTakesPresses) {
+    EXPECT_EQ(pressAt({360, 1180}), Events{"pay"});
+    EXPECT_EQ(pressAt({360, 400}), Events{"touch"});
+    // A button that is not interactable still covers the touch area.
+    button->interactable = false;
+    EXPECT_EQ(pressAt({360, 1180}), Events{});
+    // A hidden button lets the press through.
+    payButton->setActive(false);
+    EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});
+}
+
+TEST_F(UiTest, ABlockingPanelCoversWhatIsBeneathIt) {
+    GameObject& panel = element("exitPanel", {0.5f, 0.5f}, {0, 0}, {600, 400});
+    panel.addComponent<Image>().blocksPresses = true;
+    EXPECT_EQ(pressAt({360, 640}), Events{});
+    EXPECT_EQ(pressAt({360, 100}), Events{"touch"});
+}
+
+TEST_F(UiTest, ATapFindsTheActiveTouchAreaOrNothing) {
+    h.engine->input().queueTouch();
+    h.engine->input().queueTouch();
+    h.engine->runFrame();
+    EXPECT_EQ(eventLog(), (Events{"touch", "touch"}));
+    touch->setActive(false);
+    eventLog().clear();
+    h.engine->input().queueTouch();
+    h.engine->runFrame();
+    EXPECT_EQ(eventLog(), Events{});
+}
+
+TEST_F(UiTest, TheBackKeyIsDownForOneFrame) {
+    h.engine->input().queueKeyDown(Input::kBackKey);
+    h.engine->runFrame();
+    EXPECT_EQ(eventLog(), Events{"back"});
+    h.engine->runFrame();
+    EXPECT_EQ(eventLog(), Events{"back"});
+}
+
+TEST_F(UiTest, ABindingWithNoLiveInstanceWarnsAndDoesNothing) {
+    struct Warnings : EngineListener {
+        std::vector<std::string> seen;
+        void warning(std::string_view message) override { seen.emplace_back(message); }
+    } warnings;
+    h.engine->setListener(&warnings);
+    h.world().findObjectOfType<Controls>()->gameObject().setActive(false);
+    EXPECT_EQ(pressAt({360, 1180}), Events{});
+    EXPECT_EQ(warnings.seen, std::vector<std::string>{"no live Controls for Controls.pay"});
+    h.engine->setListener(nullptr);
+}
+
+}  // namespace
+}  // namespace orbitra::test
