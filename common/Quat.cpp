@@ -26,10 +26,19 @@ Quat Quat::fromAxisAngle(Vec3 unitAxis, float degrees) {
 }
 
 Quat Quat::fromEuler(Vec3 degrees) {
-    const Quat qx = fromAxisAngle(Vec3::right(), degrees.x);
-    const Quat qy = fromAxisAngle(Vec3::up(), degrees.y);
-    const Quat qz = fromAxisAngle(Vec3::forward(), degrees.z);
-    return qy * qx * qz;
+    // Axes with no angle are skipped: per-frame single-axis turns then cost one sine and cosine,
+    // and multiplying by the identity would change nothing anyway.
+    Quat q = identity();
+    if (degrees.y != 0.0f) {
+        q = fromAxisAngle(Vec3::up(), degrees.y);
+    }
+    if (degrees.x != 0.0f) {
+        q = q * fromAxisAngle(Vec3::right(), degrees.x);
+    }
+    if (degrees.z != 0.0f) {
+        q = q * fromAxisAngle(Vec3::forward(), degrees.z);
+    }
+    return q;
 }
 
 Vec3 Quat::euler() const {

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kTypeName = "AnimationPlayer";
 
     std::vector<std::shared_ptr<const AnimationClip>> clips;
+    ComponentKind kind() const override { return ComponentKind::AnimationPlayer; }
 
     // Throws EngineError for a clip this player does not hold.
     void play(std::string_view clipName);

@@ -35,6 +35,7 @@ public:
 
     // Behaviours are made by the class registry, never copied.
     std::unique_ptr<Component> clone() const override;
+    ComponentKind kind() const override { return ComponentKind::Behaviour; }
 
     const ClassInfo& classInfo() const { return *classInfo_; }
     Engine& engine() const;

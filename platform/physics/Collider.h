@@ -17,6 +17,7 @@ public:
     enum class Shape { Box, Sphere };
 
     Shape shape() const { return shape_; }
+    ComponentKind kind() const override { return ComponentKind::Collider; }
     Vec3 center;
     bool isTrigger = false;
 

@@ -4,7 +4,6 @@
 
 #include "platform/behaviour/Behaviour.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -14,7 +13,7 @@ void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
-    entries_.push_back({Aabb{}, &collider, object.getComponent<RigidBody>() != nullptr});
+    entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
     moved_.push_back(object.handle());
     object.boundsQueued_ = true;
 }
@@ -30,10 +29,8 @@ void ContactSystem::remove(Collider& collider) {
 }
 
 void ContactSystem::bodyAdded(GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-            entries_[collider->slot_].body = true;
-        }
+    for (Collider* collider : object.colliders()) {
+        entries_[collider->slot_].body = true;
     }
 }
 
@@ -60,10 +57,8 @@ void ContactSystem::refreshBounds() {
             continue;
         }
         object->boundsQueued_ = false;
-        for (const auto& component : object->components()) {
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-                entries_[collider->slot_].bounds = collider->worldBounds();
-            }
+        for (Collider* collider : object->colliders()) {
+            entries_[collider->slot_].bounds = collider->worldBounds();
         }
     }
     moved_.clear();

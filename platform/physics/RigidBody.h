@@ -11,6 +11,7 @@ public:
     static constexpr const char* kTypeName = "RigidBody";
 
     bool isKinematic = true;
+    ComponentKind kind() const override { return ComponentKind::RigidBody; }
 };
 
 }  // namespace orbitra

@@ -6,6 +6,9 @@ namespace orbitra {
 
 class GameObject;
 
+// The kinds of component the world keeps indexes of; everything else is Other.
+enum class ComponentKind { Other, Behaviour, Collider, RigidBody, AnimationPlayer, Canvas };
+
 // Everything attached to a scene object derives from this: renderers, colliders, UI elements
 // and behaviours. Components never move between objects and live exactly as long as theirs.
 class Component {
@@ -18,6 +21,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
     // A copy with the same settings, not yet attached; prefab copies are made this way.
     virtual std::unique_ptr<Component> clone() const = 0;
+    virtual ComponentKind kind() const { return ComponentKind::Other; }
 
     // Switched-off components keep their settings but take no part (not drawn, no contacts, no hooks).
     bool enabled = true;

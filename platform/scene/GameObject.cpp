@@ -31,7 +31,7 @@ Component& GameObject::attachQuietly(std::unique_ptr<Component> component) {
 }
 
 void GameObject::transformChanged() {
-    if (colliderCount_ > 0 && !boundsQueued_) {
+    if (!colliders_.empty() && !boundsQueued_) {
         boundsQueued_ = true;
         world_->noteMoved(*this);
     }

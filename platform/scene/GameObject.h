@@ -13,6 +13,8 @@
 
 namespace orbitra {
 
+class Behaviour;
+class Collider;
 class World;
 struct PrefabDesc;
 
@@ -61,6 +63,10 @@ public:
     // Attaches a component and wakes it if the object is active.
     Component& attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The behaviours and colliders among them, in attachment order, kept apart for the frame loop.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    bool hasRigidBody() const { return hasRigidBody_; }
 
     // The prefab this object's copy came from, or nullptr for objects of the scene itself.
     const PrefabDesc* prefab() const { return prefab_; }
@@ -82,13 +88,15 @@ private:
     GameObject* parent_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Collider*> colliders_;
     Transform transform_;
     const PrefabDesc* prefab_ = nullptr;
-    uint16_t colliderCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool alive_ = true;
     bool boundsQueued_ = false;
+    bool hasRigidBody_ = false;
 };
 
 }  // namespace orbitra

@@ -132,26 +132,32 @@ GameObject& World::build(const PrefabDesc& desc, const PrefabDesc* prefab, const
 
 void World::registerComponent(Component& component) {
     GameObject& object = component.gameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        if (behaviour->classInfo_ == nullptr) {
-            behaviour->classInfo_ = &engine_->classes().of(typeid(*behaviour));
+    switch (component.kind()) {
+        case ComponentKind::Behaviour: {
+            auto& behaviour = static_cast<Behaviour&>(component);
+            if (behaviour.classInfo_ == nullptr) {
+                behaviour.classInfo_ = &engine_->classes().of(typeid(behaviour));
+            }
+            behaviours_.push_back(&behaviour);
+            object.behaviours_.push_back(&behaviour);
+            const ClassId id = behaviour.classInfo_->id;
+            if (byClass_.size() <= id) {
+                byClass_.resize(id + 1);
+            }
+            byClass_[id].push_back(&behaviour);
+            pendingStart_.push_back(&behaviour);
+            break;
         }
-        behaviours_.push_back(behaviour);
-        const ClassId id = behaviour->classInfo_->id;
-        if (byClass_.size() <= id) {
-            byClass_.resize(id + 1);
+        case ComponentKind::Collider: {
+            auto& collider = static_cast<Collider&>(component);
+            object.colliders_.push_back(&collider);
+            engine_->contacts().add(collider);
+            break;
         }
-        byClass_[id].push_back(behaviour);
-        pendingStart_.push_back(behaviour);
-    } else if (auto* collider = dynamic_cast<Collider*>(&component)) {
-        ++object.colliderCount_;
-        engine_->contacts().add(*collider);
-    } else if (dynamic_cast<RigidBody*>(&component) != nullptr) {
-        engine_->contacts().bodyAdded(object);
-    } else if (auto* animator = dynamic_cast<AnimationPlayer*>(&component)) {
-        animators_.push_back(animator);
-    } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
-        canvases_.push_back(canvas);
+        case ComponentKind::RigidBody: object.hasRigidBody_ = true; engine_->contacts().bodyAdded(object); break;
+        case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
+        case ComponentKind::Canvas: canvases_.push_back(&static_cast<Canvas&>(component)); break;
+        case ComponentKind::Other: break;
     }
 }
 
@@ -161,9 +167,9 @@ void World::wake(GameObject& object) {
     if (!object.alive_ || !object.activeInHierarchy_) {
         return;
     }
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (behaviour != nullptr && !behaviour->awoken_) {
+    for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
+        Behaviour* behaviour = object.behaviours_[i];
+        if (!behaviour->awoken_) {
             behaviour->awoken_ = true;
             behaviour->awake();
             if (!object.alive_ || !object.activeInHierarchy_) {
@@ -195,10 +201,8 @@ void World::propagateActive(GameObject& object, bool activeInHierarchy, std::vec
     if (activeInHierarchy) {
         activated.push_back(&object);
     } else {
-        for (const auto& component : object.components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-                engine_->routines().cancel(*behaviour);
-            }
+        for (Behaviour* behaviour : object.behaviours_) {
+            engine_->routines().cancel(*behaviour);
         }
     }
     for (GameObject* child : object.children_) {
@@ -219,10 +223,8 @@ void World::destroy(GameObject& object) {
 void World::markDead(GameObject& object) {
     object.alive_ = false;
     dead_.push_back(&object);
-    for (const auto& component : object.components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-            engine_->routines().cancel(*behaviour);
-        }
+    for (Behaviour* behaviour : object.behaviours_) {
+        engine_->routines().cancel(*behaviour);
     }
     for (GameObject* child : object.children_) {
         markDead(*child);
@@ -264,10 +266,8 @@ void World::reclaim() {
 }
 
 void World::forget(GameObject& object) {
-    for (const auto& component : object.components_) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-            engine_->contacts().remove(*collider);
-        }
+    for (Collider* collider : object.colliders_) {
+        engine_->contacts().remove(*collider);
     }
 }
 

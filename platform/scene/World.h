@@ -119,11 +119,11 @@ T* orbitra::World::findObjectOfType() const {
 
 template <class F>
 void orbitra::World::forEachListener(GameObject& object, F fn) {
-    for (const auto& component : object.components()) {
+    for (std::size_t i = 0; i < object.behaviours().size(); ++i) {
         if (!object.alive() || !object.activeInHierarchy()) {
             return;
         }
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->enabled) {
+        if (Behaviour* behaviour = object.behaviours()[i]; behaviour->enabled) {
             fn(*behaviour);
         }
     }

@@ -13,6 +13,7 @@ public:
     static constexpr Vec2 kReferenceSize{720.0f, 1280.0f};
 
     int sortOrder = 0;
+    ComponentKind kind() const override { return ComponentKind::Canvas; }
 };
 
 }  // namespace orbitra
