@@ -58,6 +58,9 @@ GameObject& World::createObject(std::string_view name, GameObject* parent, std::
 }
 
 GameObject& World::makeObject(std::string_view name, GameObject* parent, std::string_view tag, bool active) {
+    if (parent != nullptr && !parent->alive_) {
+        throw EngineError("cannot make '" + std::string(name) + "' under destroyed object '" + parent->name_ + "'");
+    }
     const TagId tagId = tags_.intern(tag);
     auto owned = std::make_unique<GameObject>(*this, std::string(name), tagId, parent, nextId_++);
     GameObject& object = *owned;

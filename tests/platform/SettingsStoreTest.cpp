@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/store/SettingsStore.h"
 
 namespace orbitra {
@@ -104,6 +107,24 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
     EXPECT_EQ(reopened.get("lowest"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(reopened.file(), storeFile());
     EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, AWriteSurvivesAProcessThatEndsAtOnce) {
+    // The child ends without running any destructor or exit handler, as a killed app would.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(folder_, warnings_);
+        const bool written = store.set("gameLevel", 41);
+        _exit(written ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    SettingsStore relaunched(folder_, warnings_);
+    EXPECT_EQ(relaunched.get("gameLevel"), 41);
+    EXPECT_EQ(warningCount(), 0u);
 }
 
 TEST_F(SettingsStoreTest, WritesOneSortedLinePerKeyUnderAVersionedHeader) {

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Orbitra and plays it. Until the window front end exists this runs the headless demo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target orbitra
+exec ./build/release/orbitra "$@"
