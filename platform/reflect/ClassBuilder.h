@@ -9,8 +9,8 @@
 
 namespace orbitra {
 
-// Fills a class's registry entry: `T::reflect(ClassBuilder<T>&)` names every field and operation.
-// reflect() is a member of the class, so private fields register as easily as public ones.
+// Fills a class's registry entry. A behaviour names its fields and operations in its static
+// `reflect(ClassBuilder<T>&)` member, so private fields register as easily as public ones.
 template <class T>
 class ClassBuilder {
 public:
@@ -20,8 +20,8 @@ public:
     ClassBuilder& field(std::string name, M T::*member) {
         add<M>(
             std::move(name), false,
-            [member](const Behaviour* b) { return ValueCodec<M>::encode(static_cast<const T*>(b)->*member); },
-            [member](Behaviour* b, M value) { static_cast<T*>(b)->*member = std::move(value); });
+            [member](const Component* c) { return ValueCodec<M>::encode(static_cast<const T*>(c)->*member); },
+            [member](Component* c, M value) { static_cast<T*>(c)->*member = std::move(value); });
         return *this;
     }
 
@@ -29,8 +29,28 @@ public:
     template <class M>
     ClassBuilder& classField(std::string name, M* variable) {
         add<M>(
-            std::move(name), true, [variable](const Behaviour*) { return ValueCodec<M>::encode(*variable); },
-            [variable](Behaviour*, M value) { *variable = std::move(value); });
+            std::move(name), true, [variable](const Component*) { return ValueCodec<M>::encode(*variable); },
+            [variable](Component*, M value) { *variable = std::move(value); });
+        return *this;
+    }
+
+    // A field read and written through functions; without a setter it is read-only.
+    template <class Get, class Set>
+    ClassBuilder& property(std::string name, Get get, Set set) {
+        using M = std::decay_t<decltype(get(std::declval<const T&>()))>;
+        add<M>(
+            std::move(name), false,
+            [get](const Component* c) { return ValueCodec<M>::encode(get(*static_cast<const T*>(c))); },
+            [set](Component* c, M value) { set(*static_cast<T*>(c), std::move(value)); });
+        return *this;
+    }
+    template <class Get>
+    ClassBuilder& readOnly(std::string name, Get get) {
+        using M = std::decay_t<decltype(get(std::declval<const T&>()))>;
+        FieldInfo& info = info_->fields.emplace_back();
+        info.name = std::move(name);
+        info.type = ValueCodec<M>::type();
+        info.get = [get](const Component* c) { return ValueCodec<M>::encode(get(*static_cast<const T*>(c))); };
         return *this;
     }
 
@@ -47,12 +67,12 @@ private:
         info.type = ValueCodec<M>::type();
         info.classLevel = classLevel;
         info.get = std::move(get);
-        info.set = [fieldName = info.name, type = info.type, assign](Behaviour* b, const Value& value) {
+        info.set = [fieldName = info.name, type = info.type, assign](Component* c, const Value& value) {
             M decoded{};
             if (!ValueCodec<M>::decode(value, decoded)) {
                 throw EngineError("field '" + fieldName + "' expects " + describe(type));
             }
-            assign(b, std::move(decoded));
+            assign(c, std::move(decoded));
         };
     }
 

@@ -13,11 +13,15 @@ namespace orbitra {
 
 using ClassId = uint32_t;
 
-// The registry's entry for one behaviour class: how to make one, its fields and its operations.
+class Component;
+
+// The registry's entry for one class, a game behaviour or an engine component: how to make one,
+// its fields and (behaviours only) its operations.
 struct ClassInfo {
     std::string name;
     ClassId id = 0;
-    std::function<std::unique_ptr<Behaviour>()> create;
+    bool isBehaviour = false;
+    std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

@@ -2,14 +2,28 @@
 
 #include <string>
 
+#include "platform/reflect/EngineComponents.h"
+
 namespace orbitra {
 
-void ClassRegistry::insert(std::unique_ptr<ClassInfo> info, const std::type_info& type) {
-    if (find(info->name) != nullptr) {
-        throw EngineError("class '" + info->name + "' is registered twice");
+ClassRegistry::ClassRegistry() { registerEngineComponents(*this); }
+
+ClassInfo& ClassRegistry::begin(const char* name, bool isBehaviour) {
+    if (find(name) != nullptr) {
+        throw EngineError(std::string("class '") + name + "' is registered twice");
     }
-    byType_.emplace(type, info->id);
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->id = static_cast<ClassId>(classes_.size());
+    info->isBehaviour = isBehaviour;
     classes_.push_back(std::move(info));
+    return *classes_.back();
+}
+
+const ClassInfo& ClassRegistry::finish(const std::type_info& type) {
+    const ClassInfo& entry = *classes_.back();
+    byType_.emplace(type, entry.id);
+    return entry;
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
@@ -24,7 +38,7 @@ const ClassInfo* ClassRegistry::find(std::string_view name) const {
 const ClassInfo& ClassRegistry::of(const std::type_info& type) const {
     const auto it = byType_.find(type);
     if (it == byType_.end()) {
-        throw EngineError(std::string("behaviour class is not registered: ") + type.name());
+        throw EngineError(std::string("class is not registered: ") + type.name());
     }
     return *classes_[it->second];
 }

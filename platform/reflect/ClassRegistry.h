@@ -13,39 +13,52 @@
 
 namespace orbitra {
 
-// The one table of behaviour classes: the loader makes behaviours by name through it, delayed
-// calls and button bindings resolve operations through it, the runner reads fields through it.
+// The one table of classes: the engine's components (registered by the constructor) and the
+// game's behaviours. The loader makes components and behaviours by name through it, delayed calls
+// and control bindings resolve operations through it, tools read fields through it.
 class ClassRegistry {
 public:
+    ClassRegistry();
+
+    // A behaviour class, described by its static reflect member.
     template <class T>
     const ClassInfo& add() {
-        auto info = std::make_unique<ClassInfo>();
-        ClassInfo* entry = info.get();
-        entry->name = T::kTypeName;
-        entry->id = static_cast<ClassId>(classes_.size());
-        entry->create = [entry]() -> std::unique_ptr<Behaviour> {
+        ClassInfo& entry = begin(T::kTypeName, true);
+        entry.create = [&entry]() -> std::unique_ptr<Component> {
             auto behaviour = std::make_unique<T>();
-            behaviour->classInfo_ = entry;
+            behaviour->classInfo_ = &entry;
             return behaviour;
         };
-        ClassBuilder<T> builder(*entry);
+        ClassBuilder<T> builder(entry);
         T::reflect(builder);
-        insert(std::move(info), typeid(T));
-        return *entry;
+        return finish(typeid(T));
+    }
+
+    // An engine component class, described by the given function.
+    template <class T, class Describe>
+    const ClassInfo& addComponent(Describe describeFields) {
+        ClassInfo& entry = begin(T::kTypeName, false);
+        entry.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        ClassBuilder<T> builder(entry);
+        builder.template field<bool>("enabled", &Component::enabled);
+        describeFields(builder);
+        return finish(typeid(T));
     }
 
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo& get(ClassId id) const { return *classes_.at(id); }
-    // The entry of a behaviour's class; throws EngineError for a class that was never registered.
+    // The entry of a registered class; throws EngineError for a class that was never registered.
     const ClassInfo& of(const std::type_info& type) const;
     template <class T>
     ClassId idOf() const {
         return of(typeid(T)).id;
     }
     std::size_t size() const { return classes_.size(); }
+    const std::vector<std::unique_ptr<ClassInfo>>& all() const { return classes_; }
 
 private:
-    void insert(std::unique_ptr<ClassInfo> info, const std::type_info& type);
+    ClassInfo& begin(const char* name, bool isBehaviour);
+    const ClassInfo& finish(const std::type_info& type);
 
     std::vector<std::unique_ptr<ClassInfo>> classes_;
     std::unordered_map<std::type_index, ClassId> byType_;

@@ -8,9 +8,10 @@
 namespace orbitra {
 
 class Behaviour;
+class Component;
 
 // What a field holds, as the loader and the automation runner need to know it.
-enum class ValueKind { Bool, Int, Float, String, Vec3, Quat, Rgba, Object, Component, Prefab, Material, Array };
+enum class ValueKind { Bool, Int, Float, String, Vec2, Vec3, Quat, Rgba, Object, Component, Prefab, Material, Clip, Array };
 
 struct FieldType {
     ValueKind kind = ValueKind::Int;
@@ -18,14 +19,14 @@ struct FieldType {
     const char* componentType = nullptr;  // for component references (and arrays of them)
 };
 
-// One registered field of a behaviour class. Class-level fields ignore the instance argument.
+// One registered field of a class. Class-level fields ignore the instance argument.
 struct FieldInfo {
     std::string name;
     FieldType type;
     bool classLevel = false;
-    std::function<Value(const Behaviour*)> get;
-    // Throws EngineError when the value does not fit the field.
-    std::function<void(Behaviour*, const Value&)> set;
+    std::function<Value(const Component*)> get;
+    // Throws EngineError when the value does not fit the field. Empty for a read-only property.
+    std::function<void(Component*, const Value&)> set;
 };
 
 // One operation callable by name: delayed calls, button bindings, the runner's `call`.

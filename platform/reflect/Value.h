@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -8,6 +9,7 @@
 
 #include "common/Quat.h"
 #include "common/Rgba.h"
+#include "common/Vec2.h"
 #include "common/Vec3.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ObjectHandle.h"
@@ -15,7 +17,10 @@
 namespace orbitra {
 
 class Component;
+struct AnimationClip;
 struct PrefabDesc;
+
+using ClipRef = std::shared_ptr<const AnimationClip>;
 
 // A reference to a prefab description (segment templates, bursts, the body left behind).
 struct PrefabRef {
@@ -39,8 +44,8 @@ struct ComponentValue {
 // A field value as data: what descriptions assign, what the registry reads and writes by name.
 struct Value {
     using Array = std::vector<Value>;
-    using Storage = std::variant<std::monostate, bool, int32_t, float, std::string, Vec3, Quat, Rgba, ObjectHandle,
-                                 ComponentValue, PrefabRef, MaterialRef, LocalRef, Array>;
+    using Storage = std::variant<std::monostate, bool, int32_t, float, std::string, Vec2, Vec3, Quat, Rgba,
+                                 ObjectHandle, ComponentValue, PrefabRef, MaterialRef, ClipRef, LocalRef, Array>;
     Storage data;
 
     Value() = default;

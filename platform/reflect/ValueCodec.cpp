@@ -10,6 +10,7 @@ const char* noun(ValueKind kind) {
         case ValueKind::Int: return "integer";
         case ValueKind::Float: return "number";
         case ValueKind::String: return "text";
+        case ValueKind::Vec2: return "point";
         case ValueKind::Vec3: return "vector";
         case ValueKind::Quat: return "rotation";
         case ValueKind::Rgba: return "colour";
@@ -17,6 +18,7 @@ const char* noun(ValueKind kind) {
         case ValueKind::Component: return "component";
         case ValueKind::Prefab: return "prefab";
         case ValueKind::Material: return "material";
+        case ValueKind::Clip: return "clip";
         case ValueKind::Array: return "list";
     }
     return "value";

@@ -37,6 +37,8 @@ struct ValueCodec<int32_t> : PlainCodec<int32_t, ValueKind::Int> {};
 template <>
 struct ValueCodec<std::string> : PlainCodec<std::string, ValueKind::String> {};
 template <>
+struct ValueCodec<Vec2> : PlainCodec<Vec2, ValueKind::Vec2> {};
+template <>
 struct ValueCodec<Vec3> : PlainCodec<Vec3, ValueKind::Vec3> {};
 template <>
 struct ValueCodec<Rgba> : PlainCodec<Rgba, ValueKind::Rgba> {};
@@ -44,6 +46,8 @@ template <>
 struct ValueCodec<PrefabRef> : PlainCodec<PrefabRef, ValueKind::Prefab> {};
 template <>
 struct ValueCodec<MaterialRef> : PlainCodec<MaterialRef, ValueKind::Material> {};
+template <>
+struct ValueCodec<ClipRef> : PlainCodec<ClipRef, ValueKind::Clip> {};
 
 template <>
 struct ValueCodec<float> : PlainCodec<float, ValueKind::Float> {

@@ -103,9 +103,9 @@ GameObject& World::build(const PrefabDesc& desc, const PrefabDesc* prefab, const
             object.attachQuietly(prototype->clone());
         }
         for (const BehaviourDesc& bd : od.behaviours) {
-            std::unique_ptr<Behaviour> behaviour = bd.cls->create();
+            std::unique_ptr<Component> behaviour = bd.cls->create();
             behaviour->enabled = bd.enabled;
-            behaviours.push_back(behaviour.get());
+            behaviours.push_back(static_cast<Behaviour*>(behaviour.get()));
             object.attachQuietly(std::move(behaviour));
         }
         built.push_back(&object);

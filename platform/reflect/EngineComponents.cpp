@@ -1,0 +1,171 @@
+#include "platform/reflect/EngineComponents.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassRegistry.h"
+#include "platform/render/BlurEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/WorldText.h"
+
+namespace orbitra {
+
+namespace {
+
+// An enumeration stored as one of a fixed set of words.
+template <class E, std::size_t N>
+struct EnumWords {
+    const char* field;
+    std::array<std::pair<E, const char*>, N> words;
+
+    std::string name(E value) const {
+        for (const auto& [e, word] : words) {
+            if (e == value) {
+                return word;
+            }
+        }
+        return {};
+    }
+    E parse(const std::string& word) const {
+        std::string choices;
+        for (const auto& [e, w] : words) {
+            if (word == w) {
+                return e;
+            }
+            choices += choices.empty() ? w : std::string(", ") + w;
+        }
+        throw EngineError(std::string("field '") + field + "' expects one of " + choices + ", not '" + word + "'");
+    }
+};
+
+constexpr EnumWords<TextAlign, 3> kAlignWords{
+    "align", {{{TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}}}};
+constexpr EnumWords<FillDirection, 3> kFillWords{"fillDirection",
+                                                 {{{FillDirection::Horizontal, "horizontal"},
+                                                   {FillDirection::Vertical, "vertical"},
+                                                   {FillDirection::Radial, "radial"}}}};
+
+// A binding is written "Class.operation".
+std::string bindingText(const Binding& b) { return b.empty() ? std::string() : b.className + "." + b.operation; }
+
+Binding parseBinding(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || text.find('.', dot + 1) != std::string::npos) {
+        throw EngineError("a binding is written Class.operation, not '" + text + "'");
+    }
+    return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+void registerRendering(ClassRegistry& r) {
+    r.addComponent<MeshRenderer>([](ClassBuilder<MeshRenderer>& b) {
+        b.field("mesh", &MeshRenderer::mesh)
+            .property(
+                "material", [](const MeshRenderer& m) { return m.material(); },
+                [](MeshRenderer& m, MaterialRef material) {
+                    if (!material) {
+                        throw EngineError("field 'material' expects a material");
+                    }
+                    m.setMaterial(std::move(material));
+                })
+            .property(
+                "color", [](const MeshRenderer& m) { return m.material()->color; },
+                [](MeshRenderer& m, Rgba color) { m.ownMaterial().color = color; });
+    });
+    r.addComponent<Camera>([](ClassBuilder<Camera>& b) {
+        b.field("background", &Camera::background).field("fieldOfView", &Camera::fieldOfView).field("depth", &Camera::depth);
+    });
+    r.addComponent<Light>(
+        [](ClassBuilder<Light>& b) { b.field("color", &Light::color).field("intensity", &Light::intensity); });
+    r.addComponent<BlurEffect>([](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius); });
+}
+
+void registerPhysics(ClassRegistry& r) {
+    r.addComponent<BoxCollider>([](ClassBuilder<BoxCollider>& b) {
+        b.template field<Vec3>("center", &Collider::center)
+            .field("size", &BoxCollider::size)
+            .template field<bool>("isTrigger", &Collider::isTrigger);
+    });
+    r.addComponent<SphereCollider>([](ClassBuilder<SphereCollider>& b) {
+        b.template field<Vec3>("center", &Collider::center)
+            .field("radius", &SphereCollider::radius)
+            .template field<bool>("isTrigger", &Collider::isTrigger);
+    });
+    r.addComponent<RigidBody>([](ClassBuilder<RigidBody>& b) { b.field("isKinematic", &RigidBody::isKinematic); });
+}
+
+void registerAnimationAndSound(ClassRegistry& r) {
+    r.addComponent<AnimationPlayer>([](ClassBuilder<AnimationPlayer>& b) {
+        b.field("clips", &AnimationPlayer::clips).readOnly("clip", [](const AnimationPlayer& a) { return a.lastClip(); });
+    });
+    r.addComponent<SoundPlayer>([](ClassBuilder<SoundPlayer>& b) { b.field("volume", &SoundPlayer::volume); });
+}
+
+void registerUi(ClassRegistry& r) {
+    r.addComponent<Canvas>([](ClassBuilder<Canvas>& b) { b.field("sortOrder", &Canvas::sortOrder); });
+    r.addComponent<UiElement>([](ClassBuilder<UiElement>& b) {
+        b.field("anchor", &UiElement::anchor)
+            .field("pivot", &UiElement::pivot)
+            .field("anchoredPosition", &UiElement::anchoredPosition)
+            .field("size", &UiElement::size);
+    });
+    r.addComponent<TextLabel>([](ClassBuilder<TextLabel>& b) {
+        b.field("text", &TextLabel::text)
+            .field("color", &TextLabel::color)
+            .field("fontSize", &TextLabel::fontSize)
+            .property(
+                "align", [](const TextLabel& t) { return kAlignWords.name(t.align); },
+                [](TextLabel& t, std::string word) { t.align = kAlignWords.parse(word); });
+    });
+    r.addComponent<WorldText>([](ClassBuilder<WorldText>& b) {
+        b.field("text", &WorldText::text).field("color", &WorldText::color).field("size", &WorldText::size);
+    });
+    r.addComponent<Image>([](ClassBuilder<Image>& b) {
+        b.field("sprite", &Image::sprite)
+            .field("color", &Image::color)
+            .property(
+                "fill", [](const Image& i) { return i.fillAmount(); }, [](Image& i, float f) { i.setFillAmount(f); })
+            .property(
+                "fillDirection", [](const Image& i) { return kFillWords.name(i.fillDirection); },
+                [](Image& i, std::string word) { i.fillDirection = kFillWords.parse(word); })
+            .field("blocksPresses", &Image::blocksPresses);
+    });
+    r.addComponent<Button>([](ClassBuilder<Button>& b) {
+        b.field("interactable", &Button::interactable)
+            .property(
+                "onPress", [](const Button& button) { return bindingText(button.onPress); },
+                [](Button& button, std::string text) { button.onPress = parseBinding(text); });
+    });
+    r.addComponent<TouchArea>([](ClassBuilder<TouchArea>& b) {
+        b.property(
+            "onPointerDown", [](const TouchArea& t) { return bindingText(t.onPointerDown); },
+            [](TouchArea& t, std::string text) { t.onPointerDown = parseBinding(text); });
+    });
+}
+
+}  // namespace
+
+void registerEngineComponents(ClassRegistry& registry) {
+    registerRendering(registry);
+    registerPhysics(registry);
+    registerAnimationAndSound(registry);
+    registerUi(registry);
+}
+
+}  // namespace orbitra
