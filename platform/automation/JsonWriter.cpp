@@ -1,0 +1,118 @@
+#include "platform/automation/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace orbitra {
+
+namespace {
+
+template <class T>
+std::string shortest(T value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void JsonWriter::separate() {
+    if (needComma_) {
+        out_ += ',';
+    }
+}
+
+void JsonWriter::raw(std::string_view text) {
+    separate();
+    out_ += text;
+    needComma_ = true;
+}
+
+JsonWriter& JsonWriter::beginObject() {
+    separate();
+    out_ += '{';
+    needComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::endObject() {
+    out_ += '}';
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginArray() {
+    separate();
+    out_ += '[';
+    needComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray() {
+    out_ += ']';
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    string(name);
+    out_ += ':';
+    needComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::string(std::string_view text) {
+    separate();
+    out_ += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out_ += escaped;
+                } else {
+                    out_ += c;
+                }
+        }
+    }
+    out_ += '"';
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(int64_t value) {
+    raw(std::to_string(value));
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(float value) {
+    raw(shortest(value));
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(double value) {
+    raw(shortest(value));
+    return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool value) {
+    raw(value ? "true" : "false");
+    return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+    raw("null");
+    return *this;
+}
+
+}  // namespace orbitra
