@@ -50,4 +50,46 @@ void TraceWriter::settingWritten(std::string_view key, int32_t value) {
     end(json);
 }
 
+void TraceWriter::reachabilityChanged(Reachability reachability) {
+    JsonWriter json = begin("net");
+    json.key("value").string(reachabilityName(reachability));
+    end(json);
+}
+
+void TraceWriter::urlOpened(std::string_view url, bool opened) {
+    JsonWriter json = begin("open_url");
+    json.key("url").string(url).key("opened").boolean(opened);
+    end(json);
+}
+
+void TraceWriter::quitRequested() {
+    JsonWriter json = begin("quit");
+    end(json);
+}
+
+void TraceWriter::screenshotTaken(std::string_view path, bool ok) {
+    JsonWriter json = begin("screenshot");
+    json.key("path").string(path).key("ok").boolean(ok);
+    end(json);
+}
+
+void TraceWriter::androidCalled(std::string_view op, std::string_view target, std::string_view name,
+                                std::string_view args) {
+    JsonWriter json = begin("android");
+    json.key("op").string(op).key("target").string(target).key("name").string(name).key("args").string(args);
+    end(json);
+}
+
+void TraceWriter::adCalled(std::string_view service, std::string_view op, std::string_view args) {
+    JsonWriter json = begin("ad");
+    json.key("service").string(service).key("op").string(op).key("args").string(args);
+    end(json);
+}
+
+void TraceWriter::gameUserChanged(std::string_view userName, bool signedIn) {
+    JsonWriter json = begin("game_user");
+    json.key("name").string(userName).key("signedIn").boolean(signedIn);
+    end(json);
+}
+
 }  // namespace orbitra

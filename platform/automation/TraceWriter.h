@@ -21,6 +21,14 @@ public:
     void volumeChanged(float volume) override;
     void clipPlayed(const GameObject& object, std::string_view clip) override;
     void settingWritten(std::string_view key, int32_t value) override;
+    void reachabilityChanged(Reachability reachability) override;
+    void urlOpened(std::string_view url, bool opened) override;
+    void quitRequested() override;
+    void screenshotTaken(std::string_view path, bool ok) override;
+    void androidCalled(std::string_view op, std::string_view target, std::string_view name,
+                       std::string_view args) override;
+    void adCalled(std::string_view service, std::string_view op, std::string_view args) override;
+    void gameUserChanged(std::string_view userName, bool signedIn) override;
 
 private:
     JsonWriter begin(std::string_view event) const;

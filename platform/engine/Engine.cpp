@@ -23,6 +23,7 @@ Engine::Engine(const ClassRegistry& classes, const AssetLibrary& assets, Setting
       config_(config),
       random_(config.seed),
       audio_(listener_),
+      services_(config.services, ServiceContext(listener_, input_)),
       deltaTime_(frameTimeFor(config.fps)),
       world_(*this) {}
 
@@ -55,9 +56,11 @@ void Engine::applySceneChange() {
 }
 
 void Engine::runFrame() {
+    // The frame number counts the frame being run, so a scene built in phase 1 belongs to it;
+    // time only advances in phase 2.
+    ++frame_;
     audio_.beginFrame();
     applySceneChange();
-    ++frame_;
     time_ = static_cast<double>(frame_) / static_cast<double>(config_.fps);
     world_.startPending();
     input_.process(*this);

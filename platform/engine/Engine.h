@@ -15,6 +15,7 @@
 #include "platform/physics/ContactSystem.h"
 #include "platform/reflect/ClassRegistry.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 
 namespace orbitra {
 
@@ -24,6 +25,7 @@ struct Binding;
 struct EngineConfig {
     int fps = 60;
     uint64_t seed = 1;
+    ServiceOptions services{};
 };
 
 // Runs the game one fixed-length frame at a time, in the engine's frame order:
@@ -59,6 +61,9 @@ public:
     ContactSystem& contacts() { return contacts_; }
     AudioSystem& audio() { return audio_; }
     Input& input() { return input_; }
+    // The platform services, in their local form; front ends may plug in an opener and a capture.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
 
     int32_t readSetting(std::string_view key) const;
     void writeSetting(std::string_view key, int32_t value);
@@ -86,6 +91,7 @@ private:
     ContactSystem contacts_;
     AudioSystem audio_;
     Input input_;
+    Services services_;
     std::function<void()> render_;
     std::string pendingScene_;
     bool sceneRequested_ = false;

@@ -19,17 +19,21 @@ void pressButton(Engine& engine, Button& button) {
 
 }  // namespace
 
-void Input::queuePress(Vec2 canvasPoint) { queue_.push_back({Kind::Press, canvasPoint, {}, 0, false, {}}); }
+void Input::queuePress(Vec2 canvasPoint) { queue_.push_back({.kind = Kind::Press, .point = canvasPoint}); }
 
-void Input::queueTouch() { queue_.push_back({Kind::Touch, {}, {}, 0, false, {}}); }
+void Input::queueTouch() { queue_.push_back({.kind = Kind::Touch}); }
 
-void Input::queueButton(Button& button) { queue_.push_back({Kind::ButtonPress, {}, Ref<Button>(&button), 0, false, {}}); }
+void Input::queueButton(Button& button) { queue_.push_back({.kind = Kind::ButtonPress, .button = Ref<Button>(&button)}); }
 
-void Input::queueKeyDown(int keyCode) { queue_.push_back({Kind::Key, {}, {}, keyCode, false, {}}); }
+void Input::queueKeyDown(int keyCode) { queue_.push_back({.kind = Kind::Key, .keyCode = keyCode}); }
 
-void Input::queueFocus(bool focused) { queue_.push_back({Kind::Focus, {}, {}, 0, focused, {}}); }
+void Input::queueFocus(bool focused) { queue_.push_back({.kind = Kind::Focus, .focused = focused}); }
 
-void Input::queueCall(Binding binding) { queue_.push_back({Kind::Call, {}, {}, 0, false, std::move(binding)}); }
+void Input::queueCall(Binding binding) { queue_.push_back({.kind = Kind::Call, .binding = std::move(binding)}); }
+
+void Input::queueCallback(std::function<void()> callback) {
+    queue_.push_back({.kind = Kind::Callback, .callback = std::move(callback)});
+}
 
 bool Input::keyDown(int keyCode) const {
     return std::find(keysDown_.begin(), keysDown_.end(), keyCode) != keysDown_.end();
@@ -71,6 +75,7 @@ void Input::handle(Engine& engine, const Event& event) {
             engine.world().forEachListener([&](Behaviour& behaviour) { behaviour.onFocus(event.focused); });
             break;
         case Kind::Call: engine.callBinding(event.binding); break;
+        case Kind::Callback: event.callback(); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "common/Vec2.h"
@@ -27,20 +28,25 @@ public:
     void queueFocus(bool focused);
     // Runs a binding as a control bound to it would.
     void queueCall(Binding binding);
+    // Runs a function on the main thread in the next frame's input phase: how services hand their
+    // results to the game.
+    void queueCallback(std::function<void()> callback);
 
     // Whether the key went down in this frame.
     bool keyDown(int keyCode) const;
     void process(Engine& engine);
 
 private:
-    enum class Kind { Press, Touch, ButtonPress, Key, Focus, Call };
+    enum class Kind { Press, Touch, ButtonPress, Key, Focus, Call, Callback };
+    // Each event uses only the members of its kind; the others keep their defaults.
     struct Event {
         Kind kind;
-        Vec2 point;
-        Ref<Button> button;
+        Vec2 point{};
+        Ref<Button> button{};
         int keyCode = 0;
         bool focused = false;
-        Binding binding;
+        Binding binding{};
+        std::function<void()> callback{};
     };
     void handle(Engine& engine, const Event& event);
 

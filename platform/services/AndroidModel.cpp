@@ -1,0 +1,126 @@
+#include "platform/services/AndroidModel.h"
+
+#include <algorithm>
+
+#include "platform/engine/EngineListener.h"
+#include "platform/services/AndroidError.h"
+#include "platform/services/JoinedText.h"
+
+namespace orbitra {
+
+namespace {
+
+std::string memberName(const AndroidClass& cls, std::string_view name, bool isStatic) {
+    if (name == "<init>") {
+        return "constructor " + cls.name;
+    }
+    return (isStatic ? "static method " : "method ") + cls.name + "." + std::string(name);
+}
+
+std::string parameterList(const std::vector<std::string>& types) { return "(" + joinedText(types, ", ") + ")"; }
+
+}  // namespace
+
+AndroidModel::AndroidModel(ServiceContext context, bool onAndroidDevice)
+    : context_(context),
+      onAndroidDevice_(onAndroidDevice),
+      classes_(heap_.add({.className = "android.app.Activity"})) {}
+
+void AndroidModel::record(std::string_view op, std::string target, std::string_view name, const AndroidArgs& args) {
+    Call call{std::string(op), std::move(target), std::string(name), heap_.describe(args)};
+    context_.trace().androidCalled(call.op, call.target, call.name, call.args);
+    calls_.push_back(std::move(call));
+}
+
+// Runs a recorded call; a rejection is reported as a warning and thrown on to the game.
+template <class Run>
+auto AndroidModel::reported(Run run) {
+    try {
+        if (!onAndroidDevice_) {
+            throw AndroidError("the Android bridge is only there on the Android device");
+        }
+        return run();
+    } catch (const AndroidError& error) {
+        context_.trace().warning(std::string("android bridge: ") + error.what());
+        throw;
+    }
+}
+
+const AndroidClass& AndroidModel::classNamed(std::string_view name) const {
+    const AndroidClass* cls = classes_.find(name);
+    if (cls == nullptr) {
+        throw AndroidError("no class " + std::string(name));
+    }
+    return *cls;
+}
+
+const AndroidMethod& AndroidModel::resolve(const AndroidClass& cls, std::string_view name, bool isStatic,
+                                           const AndroidArgs& args) const {
+    std::vector<std::string> types;
+    for (const AndroidValue& arg : args) {
+        types.push_back(heap_.typeName(arg));
+    }
+    const auto accepts = [&](const AndroidMethod& m) {
+        return m.parameters.size() == types.size() &&
+               std::equal(types.begin(), types.end(), m.parameters.begin(),
+                          [&](const std::string& from, const std::string& to) { return classes_.fits(from, to); });
+    };
+    const std::string member = memberName(cls, name, isStatic);
+    bool named = false;
+    const AndroidMethod* match = nullptr;
+    for (const AndroidMethod& method : cls.methods) {
+        if (method.name != name || method.isStatic != isStatic) {
+            continue;
+        }
+        named = true;
+        if (accepts(method)) {
+            if (match != nullptr) {
+                throw AndroidError("ambiguous call to " + member + parameterList(types));
+            }
+            match = &method;
+        }
+    }
+    if (match == nullptr) {
+        throw AndroidError("no " + member + (named ? parameterList(types) : std::string()));
+    }
+    return *match;
+}
+
+AndroidValue AndroidModel::invoke(const AndroidClass& cls, std::string_view name, bool isStatic, AndroidObjectRef self,
+                                  const AndroidArgs& args) {
+    return resolve(cls, name, isStatic, args).body(heap_, self, args);
+}
+
+AndroidClassRef AndroidModel::findClass(std::string_view className) {
+    record("class", std::string(className), "", {});
+    return reported([&] { return AndroidClassRef{classNamed(className).name}; });
+}
+
+AndroidObjectRef AndroidModel::newObject(std::string_view className, const AndroidArgs& args) {
+    record("new", std::string(className), "<init>", args);
+    return reported([&] { return std::get<AndroidObjectRef>(invoke(classNamed(className), "<init>", false, {}, args)); });
+}
+
+AndroidValue AndroidModel::getStatic(const AndroidClassRef& cls, std::string_view field) {
+    record("get_static", cls.name, field, {});
+    return reported([&] {
+        const AndroidClass& found = classNamed(cls.name);
+        const auto value = found.staticFields.find(field);
+        if (value == found.staticFields.end()) {
+            throw AndroidError("no static field " + found.name + "." + std::string(field));
+        }
+        return value->second;
+    });
+}
+
+AndroidValue AndroidModel::call(AndroidObjectRef object, std::string_view method, const AndroidArgs& args) {
+    record("call", heap_.describe(object), method, args);
+    return reported([&] { return invoke(classNamed(heap_.at(object).className), method, false, object, args); });
+}
+
+AndroidValue AndroidModel::callStatic(const AndroidClassRef& cls, std::string_view method, const AndroidArgs& args) {
+    record("call_static", cls.name, method, args);
+    return reported([&] { return invoke(classNamed(cls.name), method, true, {}, args); });
+}
+
+}  // namespace orbitra

@@ -1,0 +1,12 @@
+#include "platform/services/Application.h"
+
+#include "platform/engine/EngineListener.h"
+
+namespace orbitra {
+
+void Application::requestQuit() {
+    quitRequested_ = true;
+    context_.trace().quitRequested();
+}
+
+}  // namespace orbitra

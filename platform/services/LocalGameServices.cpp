@@ -1,0 +1,12 @@
+#include "platform/services/LocalGameServices.h"
+
+#include "platform/engine/EngineListener.h"
+
+namespace orbitra {
+
+void LocalGameServices::setLocalUser(GameUser user) {
+    user_ = std::move(user);
+    context_.trace().gameUserChanged(user_.name, user_.signedIn);
+}
+
+}  // namespace orbitra

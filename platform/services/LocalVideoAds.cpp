@@ -1,0 +1,44 @@
+#include "platform/services/LocalVideoAds.h"
+
+#include <string>
+
+#include "platform/core/EngineError.h"
+#include "platform/engine/EngineListener.h"
+
+namespace orbitra {
+
+bool LocalVideoAds::isReady(std::string_view placement) const {
+    const auto found = ready_.find(placement);
+    return found != ready_.end() && found->second;
+}
+
+void LocalVideoAds::show(std::string_view placement, VideoResultHandler onResult) {
+    context_.trace().adCalled("video", "show", placement);
+    if (!ready_.contains(placement)) {
+        context_.trace().warning("no video placement '" + std::string(placement) + "'");
+    }
+    const VideoResult result = isReady(placement) ? result_ : VideoResult::Failed;
+    context_.deliver([context = context_, args = std::string(placement) + " " + std::string(videoResultName(result)),
+                      result, onResult = std::move(onResult)] {
+        context.trace().adCalled("video", "result", args);
+        if (onResult) {
+            onResult(result);
+        }
+    });
+}
+
+void LocalVideoAds::setReady(std::string_view placement, bool ready) {
+    const auto found = ready_.find(placement);
+    if (found == ready_.end()) {
+        throw EngineError("no video placement '" + std::string(placement) + "'");
+    }
+    found->second = ready;
+    context_.trace().adCalled("video", "set_ready", std::string(placement) + (ready ? " true" : " false"));
+}
+
+void LocalVideoAds::setResult(VideoResult result) {
+    result_ = result;
+    context_.trace().adCalled("video", "set_result", videoResultName(result));
+}
+
+}  // namespace orbitra

@@ -1,0 +1,9 @@
+#include "platform/services/ServiceContext.h"
+
+#include "platform/engine/Input.h"
+
+namespace orbitra {
+
+void ServiceContext::deliver(std::function<void()> callback) const { input_->queueCallback(std::move(callback)); }
+
+}  // namespace orbitra

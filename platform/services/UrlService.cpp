@@ -1,0 +1,17 @@
+#include "platform/services/UrlService.h"
+
+#include "platform/engine/EngineListener.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/WebAddress.h"
+
+namespace orbitra {
+
+bool UrlService::open(std::string_view url) {
+    std::string address(url);
+    const bool opened = isOpenableWebAddress(address) && (opener_ == nullptr || opener_->open(address));
+    context_.trace().urlOpened(address, opened);
+    requests_.push_back({std::move(address), opened});
+    return opened;
+}
+
+}  // namespace orbitra

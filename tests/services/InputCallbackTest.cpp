@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/EngineHarness.h"
+
+namespace orbitra::test {
+namespace {
+
+class Stepper : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Stepper";
+    static void reflect(ClassBuilder<Stepper>& b) { b.operation("tap", &Stepper::tap); }
+    void update() override { eventLog().push_back("update"); }
+    void tap() { eventLog().push_back("tap"); }
+};
+
+TEST(InputCallbacks, RunInTheNextFramesInputPhaseInArrivalOrderWithOtherInput) {
+    eventLog().clear();
+    EngineHarness h;
+    h.registerClasses<Stepper>();
+    Engine& engine = h.start();
+    h.world().createObject("stepper").addComponent<Stepper>();
+    const auto note = [](const char* what) { return [what] { eventLog().push_back(what); }; };
+
+    engine.input().queueCallback(note("a"));
+    engine.input().queueCall({"Stepper", "tap"});
+    engine.input().queueCallback([&] {
+        eventLog().push_back("b");
+        engine.input().queueCallback(note("queued by b"));
+    });
+    EXPECT_TRUE(eventLog().empty());
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"a", "tap", "b", "update"}));
+    eventLog().clear();
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"queued by b", "update"}));
+}
+
+}  // namespace
+}  // namespace orbitra::test
