@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/behaviour/RoutineScheduler.h"
 #include "platform/behaviour/TimerQueue.h"
+#include "platform/config/BuildConfig.h"
 #include "platform/core/Random.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/engine/EngineListener.h"
@@ -65,6 +66,10 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
 
+    // The configuration values of the build (store and social addresses, ad identifiers).
+    const BuildConfig& buildConfig() const { return buildConfig_; }
+    void setBuildConfig(BuildConfig config) { buildConfig_ = std::move(config); }
+
     int32_t readSetting(std::string_view key) const;
     void writeSetting(std::string_view key, int32_t value);
 
@@ -92,6 +97,7 @@ private:
     AudioSystem audio_;
     Input input_;
     Services services_;
+    BuildConfig buildConfig_;
     std::function<void()> render_;
     std::string pendingScene_;
     bool sceneRequested_ = false;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "platform/automation/HeadlessOptions.h"
+
+namespace orbitra {
+
+class ClassRegistry;
+
+// The name of the scene every run starts in.
+inline constexpr const char* kFirstScene = "SampleScene";
+
+// `orbitra --headless`: loads and checks every asset and the build configuration, opens the
+// settings store, builds the first scene in the first frame and carries out the script.
+// Returns the exit status: 0 ran, 1 a command failed, 2 the data failed to load.
+int runHeadless(const HeadlessOptions& options, const ClassRegistry& classes, std::istream& standardInput,
+                std::ostream& out, std::ostream& err);
+
+}  // namespace orbitra

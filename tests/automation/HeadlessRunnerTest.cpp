@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "platform/automation/CommandError.h"
+#include "tests/automation/RunnerFixture.h"
+
+namespace orbitra::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string value(const std::string& path, const std::string& json) {
+    return "{\"path\":\"" + path + "\",\"value\":" + json + "}";
+}
+
+bool contains(const Lines& lines, const std::string& needle) {
+    for (const std::string& line : lines) {
+        if (line.find(needle) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HeadlessRunner, TheFirstSceneIsBuiltInTheFirstFrameAfterTheStoreIsPrepared) {
+    const RunResult run = runScriptText(
+        "# comments and blank lines are skipped\n\n"
+        "set store.gameLevel 4\n"
+        "frames 1\n"
+        "get Pilot.level\nget engine.frame\nget engine.scene\nget @dia.text\nget Pilot.speeds\nget Pilot.coin\n"
+        "get Pilot.lastCoin.position\nget store.gameLevel\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines, (Lines{value("Pilot.level", "4"), value("engine.frame", "1"), value("engine.scene", "1"),
+                                value("@dia.text", "\"0\""), value("Pilot.speeds", "[1,2,3]"),
+                                value("Pilot.coin", "\"coin\""), value("Pilot.lastCoin.position", "[0,0,5]"),
+                                value("store.gameLevel", "4")}));
+}
+
+TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
+    const RunResult run = runScriptText(
+        "frames 1\n"
+        "tap\ntap\nget Pilot.taps\nframes 1\nget Pilot.taps\nget @dia.text\n"
+        "press pay\npress locked\nframes 1\nget Pilot.pays\n"
+        "pointer 360 1180\npointer 360 640\nframes 1\nget Pilot.pays\nget Pilot.taps\n"
+        "key back\nframes 2\nget Pilot.backPresses\n"
+        "focus off\nframes 1\nget Pilot.focused\n"
+        "set @screenTouch.active false\ntap\nframes 1\nget Pilot.taps\n"
+        "call Pilot.pointerDown\nframes 1\nget Pilot.taps\n"
+        "seconds 0.5\nget engine.frame\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines,
+              (Lines{value("Pilot.taps", "0"), value("Pilot.taps", "2"), value("@dia.text", "\"2\""),
+                     value("Pilot.pays", "1"), value("Pilot.pays", "2"), value("Pilot.taps", "3"),
+                     value("Pilot.backPresses", "1"), value("Pilot.focused", "false"), value("Pilot.taps", "3"),
+                     value("Pilot.taps", "4"), value("engine.frame", "39")}));
+}
+
+TEST(HeadlessRunner, ObjectsListsLiveObjectsAndDumpIsOneLine) {
+    const RunResult run = runScriptText("frames 1\nobjects\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0].rfind("{\"objects\":[{\"id\":", 0), 0u) << run.lines[0];
+    EXPECT_NE(run.lines[0].find(R"("name":"controller","tag":"pivot","prefab":null,"active":true,"visible":true,"position":[0,0,0]})"),
+              std::string::npos);
+    EXPECT_NE(run.lines[0].find(R"("name":"coin","tag":"coin","prefab":"coin","active":true,"visible":true,"position":[0,0,5]})"),
+              std::string::npos);
+    EXPECT_NE(run.lines[1].find(R"("scene":"SampleScene","loads":1)"), std::string::npos);
+    EXPECT_NE(run.lines[1].find(R"("Pilot.starts":)"), std::string::npos);
+    EXPECT_NE(run.lines[1].find(R"({"type":"TextLabel","enabled":true,"text":"0")"), std::string::npos);
+}
+
+TEST(HeadlessRunner, ASceneReloadKeepsClassLevelFields) {
+    const RunResult run = runScriptText(
+        "frames 1\ntap\nframes 1\nget Pilot.starts\ncall Pilot.reload\nframes 2\n"
+        "get engine.scene\nget Pilot.taps\nget Pilot.starts\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Earlier runs in this process have started the class too; what counts is one more start.
+    const int starts = std::stoi(run.lines.at(0).substr(run.lines[0].find("\"value\":") + 8));
+    EXPECT_EQ(run.lines, (Lines{value("Pilot.starts", std::to_string(starts)), value("engine.scene", "2"),
+                                value("Pilot.taps", "0"), value("Pilot.starts", std::to_string(starts + 1))}));
+}
+
+TEST(HeadlessRunner, ServicesAreScriptedAndTraced) {
+    const RunResult run = runScriptText(
+        "frames 1\n"
+        "set store.totalDiamonds 10\n"
+        "tap\npress pay\nframes 1\n"
+        "call Pilot.openStore\ncall Pilot.openScript\ncall Pilot.shot\nframes 1\n"
+        "net none\nads video ready video yes\nads video result skipped\ncall Pilot.showVideo\nframes 2\n"
+        "get Pilot.videoResult\n"
+        "ads zone deliver\nframes 1\nget Pilot.zoneAd\n"
+        "ads preload ready yes\ncall Pilot.showInterstitial\nframes 1\n"
+        "call Pilot.shareIntent\nframes 1\n"
+        "call Pilot.quitGame\nframes 5\nget engine.frame\n",
+        {"--trace", "--device", "android"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::pair<std::string, std::string> expected[] = {
+        {"scene_loaded", R"({"frame":1,"time":0,"event":"scene_loaded","name":"SampleScene"})"},
+        {"store", R"("event":"store","key":"totalDiamonds","value":10})"},
+        {"sound", R"("event":"sound","clip":"tap","volume":0.5})"},
+        {"clip", R"("event":"clip","object":)"},
+        {"volume", R"("event":"volume","value":0})"},
+        {"open_url", R"("event":"open_url","url":"https://play.google.com/store/apps/details?id=x.y","opened":true})"},
+        {"refused url", R"j("event":"open_url","url":"javascript:alert(1)","opened":false})j"},
+        {"screenshot", R"("event":"screenshot","path":)"},
+        {"net", R"("event":"net","value":"none")"},
+        {"video", R"("event":"ad","service":"video","op":"show","args":"video")"},
+        {"preload key", R"j("event":"ad","service":"preload","op":"set_key","args":"***(86)")j"},
+        {"preload show", R"("event":"ad","service":"preload","op":"show")"},
+        {"zone", R"("event":"ad","service":"zone","op":"deliver")"},
+        {"android", R"("event":"android","op":"new","target":"android.content.Intent")"},
+        {"quit", R"("event":"quit"})"},
+        {"video result", value("Pilot.videoResult", "\"skipped\"")},
+        {"zone ad", value("Pilot.zoneAd", "1")},
+    };
+    for (const auto& [what, needle] : expected) {
+        EXPECT_TRUE(contains(run.lines, needle)) << what << ": " << needle;
+    }
+    EXPECT_TRUE(contains(run.lines, R"("event":"screenshot")") && contains(run.lines, R"("ok":false})"));
+    // The game asked to quit: the run ends there and later commands are not carried out.
+    EXPECT_FALSE(contains(run.lines, "engine.frame"));
+    EXPECT_FALSE(contains(run.lines, "M0Xvq")) << "the preload key must never be printed";
+}
+
+TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\n\njump\nget engine.frame\n", "orbitra: script line 3: unknown command 'jump'"},
+        {"frames 1\npress nothing\n", "orbitra: script line 2: no active button is bound to 'nothing'"},
+        {"frames x\n", "orbitra: script line 1: 'x' is not an integer"},
+        {"get Nobody.x\n", "orbitra: script line 1: Nobody.x: no behaviour class 'Nobody'"},
+        {"set Pilot.taps\n", "orbitra: script line 1: usage: set PATH VALUE"},
+        {"call Pilot.fly\n", "orbitra: script line 1: no operation Pilot.fly"},
+        {"net wifi\n", "orbitra: script line 1: network is none, mobile or lan, not 'wifi'"},
+        {"ads video ready banner yes\n", "orbitra: script line 1: "},
+        {"key home\n", "orbitra: script line 1: usage: key back"},
+        {"get \"unterminated\n", "orbitra: script line 1: unterminated quoted value"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = runScriptText(c.script);
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.script << " gave " << run.err;
+        EXPECT_FALSE(contains(run.lines, "engine.frame"));
+    }
+}
+
+TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {
+    TempAssetFolder assets;
+    std::filesystem::copy(ORBITRA_TEST_RUNNER_ASSETS, assets.root(), std::filesystem::copy_options::recursive);
+    assets.write("prefabs/coin.prefab", "[prefab]\n[object coin]\n[component SphereCollider]\nradius = -1\n");
+    RunResult run = runScriptText("get engine.frame\n", {}, assets.root());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("prefabs/coin.prefab:4: ", 0), 0u) << run.err;
+    EXPECT_TRUE(run.lines.empty());
+
+    std::filesystem::remove(assets.root() / "scenes" / "SampleScene.scene");
+    run = runScriptText("get engine.frame\n", {}, ORBITRA_ASSETS_DIR);
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(HeadlessOptions, BadOptionsAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--fps", "0"}, {"--fps"}, {"--net", "wifi"}, {"--device", "ios"}, {"--seed", "-1"}, {"--colour", "x"}, {"stray"}};
+    for (const auto& args : cases) {
+        EXPECT_THROW(parseHeadlessOptions(args, {}), CommandError) << args.front();
+    }
+    const HeadlessOptions options =
+        parseHeadlessOptions({"--seed", "7", "--fps", "30", "--net", "mobile", "--device", "android", "--trace"}, {});
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.fps, 30);
+    EXPECT_EQ(options.net, Reachability::Mobile);
+    EXPECT_TRUE(options.android);
+    EXPECT_TRUE(options.trace);
+    EXPECT_EQ(options.script, "-");
+}
+
+}  // namespace
+}  // namespace orbitra::test

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/automation/HeadlessRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/TextLabel.h"
+#include "tests/data/TempAssetFolder.h"
+
+namespace orbitra::test {
+
+// The test scene's controller: counts what reaches it and calls each service once on request.
+class Pilot : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Pilot";
+    static void reflect(ClassBuilder<Pilot>& b) {
+        b.field("label", &Pilot::label)
+            .field("coin", &Pilot::coin)
+            .field("speeds", &Pilot::speeds)
+            .field("taps", &Pilot::taps)
+            .field("pays", &Pilot::pays)
+            .field("backPresses", &Pilot::backPresses)
+            .field("level", &Pilot::level)
+            .field("focused", &Pilot::focused)
+            .field("videoResult", &Pilot::videoResult)
+            .field("zoneAd", &Pilot::zoneAd)
+            .field("lastCoin", &Pilot::lastCoin)
+            .classField("starts", &starts)
+            .operation("pointerDown", &Pilot::pointerDown)
+            .operation("pay", &Pilot::pay)
+            .operation("locked", &Pilot::locked)
+            .operation("openStore", &Pilot::openStore)
+            .operation("openScript", &Pilot::openScript)
+            .operation("quitGame", &Pilot::quitGame)
+            .operation("shot", &Pilot::shot)
+            .operation("showVideo", &Pilot::showVideo)
+            .operation("showInterstitial", &Pilot::showInterstitial)
+            .operation("shareIntent", &Pilot::shareIntent)
+            .operation("reload", &Pilot::reload);
+    }
+
+    // The loader also makes scratch instances that are never attached; only a started one registered.
+    ~Pilot() override {
+        if (zoneRegistration_ != 0) {
+            engine().services().zoneInterstitials().releaseHandlers(zoneRegistration_);
+        }
+    }
+
+    void start() override {
+        ++starts;
+        level = engine().readSetting("gameLevel");
+        lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
+        Services& services = engine().services();
+        services.preloadInterstitials().setKey(engine().buildConfig().preloadKey.reveal());
+        services.preloadInterstitials().initialise();
+        const Ref<Pilot> self(this);
+        zoneRegistration_ = services.zoneInterstitials().setHandlers(
+            [self](std::shared_ptr<const ZoneAd> ad) {
+                if (self) {
+                    self->zoneAd = ad->id;
+                }
+            },
+            {});
+        services.zoneInterstitials().request(engine().buildConfig().zoneId);
+    }
+    void update() override {
+        if (engine().input().keyDown(Input::kBackKey)) {
+            ++backPresses;
+        }
+    }
+    void onFocus(bool hasFocus) override { focused = hasFocus; }
+
+    void pointerDown() {
+        ++taps;
+        label->text = std::to_string(taps);
+        gameObject().getComponent<SoundPlayer>()->playOneShot("tap", 0.5f);
+    }
+    void pay() {
+        ++pays;
+        engine().writeSetting("totalDiamonds", engine().readSetting("totalDiamonds") + 1);
+        gameObject().getComponent<AnimationPlayer>()->play("wave");
+        engine().audio().setMasterVolume(0.0f);
+    }
+    void locked() { ++pays; }
+    void openStore() { engine().services().urls().open("https://play.google.com/store/apps/details?id=x.y"); }
+    void openScript() { engine().services().urls().open("javascript:alert(1)"); }
+    void quitGame() { engine().services().application().requestQuit(); }
+    void shot() { engine().services().screenshots().take("shot.png"); }
+    void showVideo() {
+        const Ref<Pilot> self(this);
+        engine().services().videoAds().show("video", [self](VideoResult result) {
+            if (self) {
+                self->videoResult = std::string(videoResultName(result));
+            }
+        });
+    }
+    void showInterstitial() {
+        if (engine().services().preloadInterstitials().isPreloaded()) {
+            engine().services().preloadInterstitials().show();
+        }
+    }
+    void shareIntent() {
+        AndroidBridge& android = engine().services().android();
+        const AndroidObjectRef intent = android.newObject("android.content.Intent", {});
+        android.call(intent, "setType", {std::string("image/png")});
+    }
+    void reload() { engine().loadScene(kFirstScene); }
+
+    Ref<TextLabel> label;
+    PrefabRef coin;
+    std::vector<float> speeds;
+    int32_t taps = 0;
+    int32_t pays = 0;
+    int32_t backPresses = 0;
+    int32_t level = 0;
+    bool focused = true;
+    std::string videoResult;
+    int32_t zoneAd = 0;
+    ObjectHandle lastCoin;
+    static inline int32_t starts = 0;
+
+private:
+    ZoneInterstitials::Registration zoneRegistration_ = 0;
+};
+
+// Runs a script through the headless runner over the test scene, in process.
+struct RunResult {
+    int status;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+inline std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline RunResult runScriptText(const std::string& script, std::vector<std::string> extraOptions = {},
+                               const std::filesystem::path& assets = ORBITRA_TEST_RUNNER_ASSETS) {
+    static TempAssetFolder dataFolder;
+    std::filesystem::remove_all(dataFolder.root());
+    std::vector<std::string> args = {"--assets", assets.string(), "--data-dir", dataFolder.root().string()};
+    args.insert(args.end(), extraOptions.begin(), extraOptions.end());
+    ClassRegistry classes;
+    classes.add<Pilot>();
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
+    return {status, splitLines(out.str()), err.str()};
+}
+
+}  // namespace orbitra::test
