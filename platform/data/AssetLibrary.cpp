@@ -6,52 +6,57 @@ namespace orbitra {
 
 namespace {
 
-template <class Map, class T>
-T& insertUnique(Map& map, const std::string& name, std::unique_ptr<T> item, const char* kind) {
+// Stores the item under its name and returns the stored pointer; names are unique per kind.
+template <class Map, class Pointer>
+const Pointer& insertUnique(Map& map, const std::string& name, Pointer item, const char* kind) {
     if (map.count(name) != 0) {
         throw EngineError(std::string("duplicate ") + kind + " '" + name + "'");
     }
-    T& stored = *item;
-    map.emplace(name, std::move(item));
-    return stored;
+    return map.emplace(name, std::move(item)).first->second;
+}
+
+// The stored item, or nullptr.
+template <class Map>
+auto findIn(const Map& map, std::string_view name) {
+    const auto it = map.find(name);
+    return it == map.end() ? nullptr : &*it->second;
+}
+
+// A share of the stored item, or an empty pointer.
+template <class Map>
+typename Map::mapped_type shareOf(const Map& map, std::string_view name) {
+    const auto it = map.find(name);
+    return it == map.end() ? nullptr : it->second;
 }
 
 }  // namespace
 
-template <class T>
-const T* AssetLibrary::findIn(const std::map<std::string, std::unique_ptr<T>, std::less<>>& map,
-                              std::string_view name) {
-    const auto it = map.find(name);
-    return it == map.end() ? nullptr : it->second.get();
-}
-
 PrefabDesc& AssetLibrary::addPrefab(PrefabDesc prefab) {
     const std::string name = prefab.name;
-    return insertUnique(prefabs_, name, std::make_unique<PrefabDesc>(std::move(prefab)), "prefab");
+    return *insertUnique(prefabs_, name, std::make_unique<PrefabDesc>(std::move(prefab)), "prefab");
 }
 
 SceneDesc& AssetLibrary::addScene(SceneDesc scene) {
     const std::string name = scene.name;
-    return insertUnique(scenes_, name, std::make_unique<SceneDesc>(std::move(scene)), "scene");
+    return *insertUnique(scenes_, name, std::make_unique<SceneDesc>(std::move(scene)), "scene");
 }
 
 const AnimationClip& AssetLibrary::addClip(AnimationClip clip) {
     const std::string name = clip.name;
-    if (clips_.count(name) != 0) {
-        throw EngineError("duplicate clip '" + name + "'");
-    }
-    auto stored = std::make_shared<const AnimationClip>(std::move(clip));
-    clips_.emplace(name, stored);
-    return *stored;
+    return *insertUnique(clips_, name, std::make_shared<const AnimationClip>(std::move(clip)), "clip");
+}
+
+MaterialRef AssetLibrary::addMaterial(Material material) {
+    const std::string name = material.name;
+    return insertUnique(materials_, name, std::make_shared<Material>(std::move(material)), "material");
 }
 
 const PrefabDesc* AssetLibrary::prefab(std::string_view name) const { return findIn(prefabs_, name); }
 
 const SceneDesc* AssetLibrary::scene(std::string_view name) const { return findIn(scenes_, name); }
 
-std::shared_ptr<const AnimationClip> AssetLibrary::clip(std::string_view name) const {
-    const auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : it->second;
-}
+std::shared_ptr<const AnimationClip> AssetLibrary::clip(std::string_view name) const { return shareOf(clips_, name); }
+
+MaterialRef AssetLibrary::material(std::string_view name) const { return shareOf(materials_, name); }
 
 }  // namespace orbitra

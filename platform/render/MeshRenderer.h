@@ -14,6 +14,12 @@ public:
 
     std::string mesh = "cube";
 
+    MeshRenderer() = default;
+    // A copy of a renderer that owns its material gets its own copy of it, so a prefab's own
+    // colour never ties its copies together.
+    MeshRenderer(const MeshRenderer& other);
+    MeshRenderer& operator=(const MeshRenderer&) = delete;
+
     const MaterialRef& material() const { return material_; }
     // Shares the given material (changing it changes every renderer that shares it).
     void setMaterial(MaterialRef material) {

@@ -1,0 +1,60 @@
+#include "platform/data/AssetLoader.h"
+
+#include <vector>
+
+#include "platform/data/AssetFiles.h"
+#include "platform/data/ClipFileLoader.h"
+#include "platform/data/MaterialFileLoader.h"
+#include "platform/data/SceneFileLoader.h"
+#include "platform/data/TextFile.h"
+
+namespace orbitra {
+
+namespace {
+
+template <class Load>
+void loadEach(const std::vector<AssetFile>& files, Load load) {
+    for (const AssetFile& file : files) {
+        load(file, readTextFile(file.path, file.label));
+    }
+}
+
+}  // namespace
+
+AssetLibrary loadAssets(const std::filesystem::path& root, const ClassRegistry& classes) {
+    const AssetFiles files = AssetFiles::find(root);
+    AssetLibrary library;
+    // Materials and clips name nothing else, so they come first and prefabs and scenes can use them.
+    loadEach(files.materials, [&](const AssetFile& file, const std::string& text) {
+        Material material;
+        material.name = file.name;
+        MaterialFileLoader(file.label, text).load(material);
+        library.addMaterial(std::move(material));
+    });
+    loadEach(files.clips, [&](const AssetFile& file, const std::string& text) {
+        AnimationClip clip;
+        clip.name = file.name;
+        ClipFileLoader(file.label, text).load(clip);
+        library.addClip(std::move(clip));
+    });
+    // Every prefab is in the library, still empty, before any file is read, so references to
+    // prefabs resolve wherever (and in whichever order) those prefabs are defined.
+    std::vector<PrefabDesc*> prefabs;
+    for (const AssetFile& file : files.prefabs) {
+        prefabs.push_back(&library.addPrefab(PrefabDesc{file.name, {}}));
+    }
+    std::size_t next = 0;
+    loadEach(files.prefabs, [&](const AssetFile& file, const std::string& text) {
+        SceneFileLoader(file.label, text, classes, library).loadPrefab(*prefabs[next++]);
+    });
+    loadEach(files.scenes, [&](const AssetFile& file, const std::string& text) {
+        SceneDesc scene;
+        scene.name = file.name;
+        scene.content.name = file.name;
+        SceneFileLoader(file.label, text, classes, library).loadScene(scene);
+        library.addScene(std::move(scene));
+    });
+    return library;
+}
+
+}  // namespace orbitra

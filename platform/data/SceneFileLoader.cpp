@@ -1,0 +1,214 @@
+#include "platform/data/SceneFileLoader.h"
+
+#include <algorithm>
+
+#include "platform/core/EngineError.h"
+#include "platform/data/KeyRule.h"
+#include "platform/data/MessageText.h"
+#include "platform/data/SectionReader.h"
+#include "platform/reflect/ClassRegistry.h"
+
+namespace orbitra {
+
+namespace {
+
+const KeyRule<RenderSettings> kSceneKeys[] = {
+    {"fog", ValueKind::Bool, [](RenderSettings& s, const Value& v) { s.fog = *v.as<bool>(); }},
+    {"fogColor", ValueKind::Rgba, [](RenderSettings& s, const Value& v) { s.fogColor = *v.as<Rgba>(); }},
+    {"fogStart", ValueKind::Float, [](RenderSettings& s, const Value& v) { s.fogStart = *v.as<float>(); },
+     NumberRange::notNegative()},
+    {"fogEnd", ValueKind::Float, [](RenderSettings& s, const Value& v) { s.fogEnd = *v.as<float>(); },
+     NumberRange::notNegative()},
+    {"ambient", ValueKind::Rgba, [](RenderSettings& s, const Value& v) { s.ambient = *v.as<Rgba>(); }},
+};
+
+const KeyRule<ObjectDesc> kObjectKeys[] = {
+    {"tag", ValueKind::String, [](ObjectDesc& o, const Value& v) { o.tag = *v.as<std::string>(); }},
+    {"active", ValueKind::Bool, [](ObjectDesc& o, const Value& v) { o.active = *v.as<bool>(); }},
+    {"position", ValueKind::Vec3, [](ObjectDesc& o, const Value& v) { o.position = *v.as<Vec3>(); }},
+    {"rotation", ValueKind::Quat, [](ObjectDesc& o, const Value& v) { o.rotation = Quat::fromEuler(*v.as<Vec3>()); }},
+    {"scale", ValueKind::Vec3, [](ObjectDesc& o, const Value& v) { o.scale = *v.as<Vec3>(); }},
+};
+
+bool holdsLocalRef(const Value& value) {
+    const auto* list = value.as<Value::Array>();
+    return value.as<LocalRef>() != nullptr ||
+           (list != nullptr && std::any_of(list->begin(), list->end(), holdsLocalRef));
+}
+
+// The value with every object reference left empty: what checking a field needs, before the
+// objects of a copy exist.
+Value withoutLocalRefs(const Value& value) {
+    if (value.as<LocalRef>() != nullptr) {
+        return Value();
+    }
+    if (const auto* list = value.as<Value::Array>()) {
+        Value::Array items;
+        items.reserve(list->size());
+        for (const Value& item : *list) {
+            items.push_back(withoutLocalRefs(item));
+        }
+        return Value(std::move(items));
+    }
+    return value;
+}
+
+}  // namespace
+
+SceneFileLoader::SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes,
+                                 const AssetLibrary& library)
+    : classes_(&classes), lexer_(text, std::move(file)), values_(lexer_, ValueNames{&library, &refs_}) {}
+
+void SceneFileLoader::loadPrefab(PrefabDesc& prefab) {
+    read("prefab", prefab, nullptr);
+    if (prefab.objects.empty()) {
+        lexer_.failAt(headerLine_, "a prefab needs an [object]");
+    }
+}
+
+void SceneFileLoader::loadScene(SceneDesc& scene) { read("scene", scene.content, &scene.renderSettings); }
+
+void SceneFileLoader::read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings) {
+    fileKind_ = fileKind;
+    desc_ = &desc;
+    settings_ = settings;
+    SectionReader(lexer_, fileKind).read(*this);
+    refs_.resolve(desc, names_, *classes_, lexer_);
+}
+
+void SceneFileLoader::section(const SectionHeader& header) {
+    if (header.kind == fileKind_) {
+        header.expectBare(lexer_);
+        headerLine_ = header.line;
+        section_ = Section::File;
+    } else if (header.kind == "object") {
+        openObject(header);
+    } else if (header.kind == "component" || header.kind == "behaviour") {
+        openClass(header, header.kind == "behaviour");
+    } else {
+        lexer_.fail(concat({"unknown section [", header.kind, "]; a ", fileKind_,
+                            " holds [object], [component] and [behaviour] sections"}));
+    }
+}
+
+void SceneFileLoader::openObject(const SectionHeader& header) {
+    const std::string& name = header.expectArgument(lexer_, "a name");
+    header.refuseParams(lexer_, "parent");
+    int32_t parent = -1;
+    if (const std::string* parentName = header.findParam("parent")) {
+        const auto found = names_.find(*parentName);
+        if (found == names_.end()) {
+            lexer_.fail("no object '" + *parentName + "' above this one to be its parent");
+        }
+        parent = found->second;
+    }
+    if (settings_ == nullptr && !desc_->objects.empty() && parent < 0) {
+        lexer_.fail("a prefab has one root, so '" + name + "' needs a parent");
+    }
+    if (!names_.emplace(name, static_cast<int32_t>(desc_->objects.size())).second) {
+        lexer_.fail("there is already an object '" + name + "' in this file");
+    }
+    ObjectDesc& object = desc_->objects.emplace_back();
+    object.name = name;
+    object.parent = parent;
+    section_ = Section::Object;
+}
+
+void SceneFileLoader::openClass(const SectionHeader& header, bool behaviour) {
+    const std::string kind(header.kind);
+    if (desc_->objects.empty()) {
+        lexer_.fail("[" + kind + "] belongs to an object; put an [object] section above it");
+    }
+    const std::string& className = header.expectArgument(lexer_, "a class name");
+    header.refuseParams(lexer_);
+    const ClassInfo* cls = classes_->find(className);
+    if (cls == nullptr) {
+        lexer_.fail("unknown " + kind + " class '" + className + "'");
+    }
+    if (cls->isBehaviour != behaviour) {
+        lexer_.fail("'" + className + "' is " +
+                    (behaviour ? "an engine component; write [component " : "a behaviour; write [behaviour ") +
+                    className + "]");
+    }
+    class_ = cls;
+    ObjectDesc& object = desc_->objects.back();
+    if (behaviour) {
+        object.behaviours.push_back({cls, true, {}});
+        scratch_ = cls->create();
+        section_ = Section::Behaviour;
+    } else {
+        prototype_ = cls->create();
+        object.components.push_back(prototype_);
+        section_ = Section::Component;
+    }
+}
+
+void SceneFileLoader::key(std::string_view key, int line) {
+    switch (section_) {
+        case Section::File: fileKey(key); break;
+        case Section::Object:
+            applyKey<ObjectDesc>(kObjectKeys, key, "object", values_, lexer_, desc_->objects.back());
+            break;
+        case Section::Component: componentKey(key, line); break;
+        case Section::Behaviour: behaviourKey(key, line); break;
+    }
+}
+
+void SceneFileLoader::fileKey(std::string_view key) {
+    if (settings_ == nullptr) {
+        lexer_.fail(concat({"[prefab] takes no keys; '", key, "' belongs in a section below it"}));
+    }
+    applyKey<RenderSettings>(kSceneKeys, key, "scene", values_, lexer_, *settings_);
+}
+
+void SceneFileLoader::componentKey(std::string_view key, int line) {
+    const FieldInfo& field = settableField(key);
+    const Value value = values_.parse(field.type, key);
+    if (const NumberRange* range = NumberRange::ofField(class_->name, field.name); range && !range->holds(value)) {
+        lexer_.failAt(line, "'" + field.name + "' " + range->rule());
+    }
+    try {
+        field.set(prototype_.get(), value);
+    } catch (const EngineError& error) {
+        lexer_.failAt(line, error.what());
+    }
+}
+
+void SceneFileLoader::behaviourKey(std::string_view key, int line) {
+    if (key == "enabled" && class_->findField(key) == nullptr) {
+        currentBehaviour().enabled = *values_.parse(FieldType{ValueKind::Bool}, key).as<bool>();
+        return;
+    }
+    const FieldInfo& field = settableField(key);
+    Value value = values_.parse(field.type, key);
+    validate(field, value, line);
+    currentBehaviour().fields.push_back({&field, std::move(value)});
+}
+
+const FieldInfo& SceneFileLoader::settableField(std::string_view key) const {
+    const FieldInfo* field = class_->findField(key);
+    if (field == nullptr) {
+        lexer_.fail(concat({class_->name, " has no field '", key, "'"}));
+    }
+    if (field->classLevel) {
+        lexer_.fail("'" + field->name + "' belongs to the class " + class_->name + ", not to its objects");
+    }
+    if (!field->set) {
+        lexer_.fail("'" + field->name + "' of " + class_->name + " is read-only");
+    }
+    return *field;
+}
+
+void SceneFileLoader::validate(const FieldInfo& field, const Value& value, int line) {
+    try {
+        if (holdsLocalRef(value)) {
+            field.set(scratch_.get(), withoutLocalRefs(value));
+        } else {
+            field.set(scratch_.get(), value);
+        }
+    } catch (const EngineError& error) {
+        lexer_.failAt(line, error.what());
+    }
+}
+
+}  // namespace orbitra

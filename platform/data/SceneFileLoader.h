@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/data/Lexer.h"
+#include "platform/data/LocalRefTable.h"
+#include "platform/data/PrefabDesc.h"
+#include "platform/data/SectionHandler.h"
+#include "platform/data/ValueParser.h"
+
+namespace orbitra {
+
+class AssetLibrary;
+class ClassRegistry;
+
+// Reads one .scene or .prefab file: [object] sections, each followed by the [component] and
+// [behaviour] sections attached to it; a scene's header also holds its render settings.
+// Every field value is checked as it is read, so building from the result cannot fail.
+class SceneFileLoader final : private SectionHandler {
+public:
+    SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes, const AssetLibrary& library);
+
+    // Fills the objects of a prefab whose name is set already.
+    void loadPrefab(PrefabDesc& prefab);
+    void loadScene(SceneDesc& scene);
+
+private:
+    enum class Section { File, Object, Component, Behaviour };
+
+    void read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings);
+    void section(const SectionHeader& header) override;
+    void key(std::string_view key, int line) override;
+
+    void openObject(const SectionHeader& header);
+    void openClass(const SectionHeader& header, bool behaviour);
+    void fileKey(std::string_view key);
+    void componentKey(std::string_view key, int line);
+    void behaviourKey(std::string_view key, int line);
+    const FieldInfo& settableField(std::string_view key) const;
+    void validate(const FieldInfo& field, const Value& value, int line);
+    BehaviourDesc& currentBehaviour() { return desc_->objects.back().behaviours.back(); }
+
+    const ClassRegistry* classes_;
+    Lexer lexer_;
+    LocalRefTable refs_;
+    ValueParser values_;
+    ObjectNames names_;
+    std::string_view fileKind_;
+    PrefabDesc* desc_ = nullptr;
+    RenderSettings* settings_ = nullptr;
+    int headerLine_ = 1;
+    Section section_ = Section::File;
+    const ClassInfo* class_ = nullptr;
+    std::shared_ptr<Component> prototype_;  // the engine component being set up
+    std::unique_ptr<Component> scratch_;    // a behaviour that takes each value once, to check it
+};
+
+}  // namespace orbitra

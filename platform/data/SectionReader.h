@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/data/Lexer.h"
+#include "platform/data/SectionHandler.h"
+
+namespace orbitra {
+
+// Walks a data file statement by statement: "[section]" headers and "key = value" lines. The
+// first statement must be the file's own header ([scene], [clip], ...), given once; a key may
+// appear once per section; whatever follows a statement on its line must be a comment.
+class SectionReader {
+public:
+    SectionReader(Lexer& lexer, std::string_view fileKind);
+
+    void read(SectionHandler& handler);
+
+private:
+    void header(SectionHandler& handler);
+    void key(SectionHandler& handler);
+    [[noreturn]] void failNoFileHeader() const;
+
+    Lexer* lexer_;
+    std::string_view fileKind_;
+    bool sawFileHeader_ = false;
+    std::vector<std::string_view> sectionKeys_;
+};
+
+}  // namespace orbitra
