@@ -6,7 +6,7 @@
 #include "platform/data/PrefabDesc.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace orbitra {
@@ -300,6 +300,11 @@ GameObject* World::findWithTag(std::string_view tag) const {
         }
     }
     return nullptr;
+}
+
+Camera* World::mainCamera() const {
+    GameObject* object = findWithTag("MainCamera");
+    return object != nullptr ? object->getComponent<Camera>() : nullptr;
 }
 
 GameObject* World::findByName(std::string_view name) const {

@@ -17,6 +17,7 @@ namespace orbitra {
 
 class AnimationPlayer;
 class Behaviour;
+class Camera;
 class Canvas;
 class Engine;
 struct PrefabDesc;
@@ -58,6 +59,8 @@ public:
     Behaviour* findFirst(const std::type_info& type) const;
     // The first created active object with the tag, or nullptr.
     GameObject* findWithTag(std::string_view tag) const;
+    // The camera of the first active object tagged "MainCamera", or nullptr.
+    Camera* mainCamera() const;
     // Live objects, active or not, for tools: by name (first created) and by id.
     GameObject* findByName(std::string_view name) const;
     GameObject* findById(uint32_t id) const;
