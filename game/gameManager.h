@@ -149,6 +149,7 @@ private:
     void HandleShowResult2(VideoResult result);
     void HandleShowResult3(VideoResult result);
     void ShowSkippableforContinue();
+    void offerReward(int32_t reward);
     void showMessage(Ref<TextLabel>& label, Rgba color, const std::string& text);
 };
 

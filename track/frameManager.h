@@ -86,6 +86,8 @@ public:
 private:
     void scoreFn();
     void decereseTFn();
+    // Places a copy of the segment at (0, 0, framePointer) and remembers that spot in `pos`.
+    void placeAtPointer(const PrefabRef& segment);
 };
 
 }  // namespace orbitra::game

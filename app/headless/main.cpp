@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/headless/EngineDemo.h"
+#include "game/GameClasses.h"
 #include "platform/automation/CommandError.h"
 #include "platform/automation/HeadlessRunner.h"
 #include "platform/reflect/ClassRegistry.h"
@@ -22,7 +23,8 @@ int runner(const std::vector<std::string>& args) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
     }
-    const orbitra::ClassRegistry classes;
+    orbitra::ClassRegistry classes;
+    orbitra::game::registerGameClasses(classes);
     return orbitra::runHeadless(options, classes, std::cin, std::cout, std::cerr);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/Quat.h"
 #include "common/Vec3.h"
 #include "platform/behaviour/Routine.h"
+#include "platform/core/EngineError.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/Value.h"
 #include "platform/scene/Component.h"
@@ -52,6 +54,10 @@ public:
 
     template <class T>
     T* findObjectOfType() const;
+    // The scene's single live instance of T, looked up now; a scene without one is broken, which
+    // throws EngineError instead of reaching through nothing.
+    template <class T>
+    T& sceneInstance() const;
     GameObject* findWithTag(std::string_view tag) const;
     GameObject& instantiate(PrefabRef prefab, Vec3 position, Quat rotation) const;
     void destroy(GameObject& object, float delaySeconds = 0.0f) const;
@@ -76,4 +82,13 @@ private:
 template <class T>
 T* orbitra::Behaviour::findObjectOfType() const {
     return gameObject().world().findObjectOfType<T>();
+}
+
+template <class T>
+T& orbitra::Behaviour::sceneInstance() const {
+    T* found = findObjectOfType<T>();
+    if (found == nullptr) {
+        throw EngineError(std::string("the scene holds no live ") + T::kTypeName);
+    }
+    return *found;
 }

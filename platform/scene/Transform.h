@@ -34,8 +34,9 @@ public:
     void setRotation(Quat rotation);
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
 
-    // Turns by Euler angles about the object's own axes.
-    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::fromEuler(degrees)); }
+    // Turns by Euler angles about the object's own axes. Renormalised, so that a turn applied
+    // every frame for hours does not drift away from a unit rotation.
+    void rotate(Vec3 degrees) { setLocalRotation((localRotation_ * Quat::fromEuler(degrees)).normalized()); }
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
 
     Vec3 transformPoint(Vec3 localPoint) const;

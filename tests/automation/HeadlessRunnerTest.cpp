@@ -155,9 +155,12 @@ TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {
     EXPECT_EQ(run.err.rfind("prefabs/coin.prefab:4: ", 0), 0u) << run.err;
     EXPECT_TRUE(run.lines.empty());
 
-    std::filesystem::remove(assets.root() / "scenes" / "SampleScene.scene");
-    run = runScriptText("get engine.frame\n", {}, ORBITRA_ASSETS_DIR);
+    TempAssetFolder noScene;
+    std::filesystem::copy(ORBITRA_TEST_RUNNER_ASSETS, noScene.root(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(noScene.root() / "scenes" / "SampleScene.scene");
+    run = runScriptText("get engine.frame\n", {}, noScene.root());
     EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "scenes:0: there is no scene SampleScene\n");
 }
 
 TEST(HeadlessOptions, BadOptionsAreRefused) {

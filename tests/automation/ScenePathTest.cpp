@@ -14,6 +14,7 @@ namespace {
 class ScenePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Probe::shared = 0;
         h.registerClasses<Probe>();
         h.start();
         holder = &h.world().createObject("holder");

@@ -1,0 +1,151 @@
+#include "app/tools/LevelBot.h"
+
+#include <ostream>
+
+#include "game/gameManager.h"
+#include "platform/automation/HeadlessRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SettingsStore.h"
+
+namespace orbitra::tools {
+
+namespace {
+
+// The first frame at which a later tap can land: the touch area is off for 1.5 s after the first.
+constexpr uint64_t kFirstSteeringFrame = LevelBot::kStartTapFrame + 91;
+
+// Reports nothing: replays are many and their warnings are the same as the first one's.
+struct Quiet : EngineListener {
+    void warning(std::string_view) override {}
+};
+
+}  // namespace
+
+LevelBot::LevelBot(const ClassRegistry& classes, const AssetLibrary& assets, const BuildConfig& config,
+                   LevelBotOptions options, std::ostream& progress)
+    : classes_(&classes),
+      assets_(&assets),
+      config_(&config),
+      options_(options),
+      progress_(&progress),
+      maxFrames_(static_cast<uint64_t>(options.fps) * 120) {
+    rememberClassFields();
+}
+
+void LevelBot::rememberClassFields() {
+    for (const auto& cls : classes_->all()) {
+        for (const FieldInfo& field : cls->fields) {
+            if (field.classLevel && field.set) {
+                classFields_.emplace_back(&field, field.get(nullptr));
+            }
+        }
+    }
+}
+
+// Every replay starts from the process state the bot found, so each is the same run.
+void LevelBot::restoreClassFields() const {
+    for (const auto& [field, value] : classFields_) {
+        field->set(nullptr, value);
+    }
+}
+
+LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame) {
+    ++replays_;
+    restoreClassFields();
+    SettingsStore settings{std::filesystem::path{}};
+    settings.set("gameLevel", options_.level - 1);
+    Engine engine(*classes_, *assets_, settings, {options_.fps, options_.seed, {}});
+    Quiet quiet;
+    engine.setListener(&quiet);
+    engine.setBuildConfig(*config_);
+    engine.loadScene(kFirstScene);
+    std::size_t next = 0;
+    LevelOutcome outcome;
+    for (uint64_t frame = 1; frame <= lastFrame; ++frame) {
+        if (frame == kStartTapFrame || (next < taps.size() && taps[next] == frame)) {
+            engine.input().queueTouch();
+            next += frame == kStartTapFrame ? 0 : 1;
+        }
+        engine.runFrame();
+        const game::gameManager* manager = engine.world().findObjectOfType<game::gameManager>();
+        outcome.frame = frame;
+        if (const GameObject* holder = engine.world().findWithTag("playerHolder")) {
+            outcome.z = holder->transform().position().z;
+        }
+        if (game::gameManager::levelCleared) {
+            outcome.end = LevelOutcome::End::Cleared;
+            break;
+        }
+        if (manager != nullptr && manager->continueScreen && manager->continueScreen->activeSelf()) {
+            outcome.end = LevelOutcome::End::Hit;
+            break;
+        }
+    }
+    engine.setListener(nullptr);
+    restoreClassFields();
+    return outcome;
+}
+
+std::vector<uint64_t> LevelBot::candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const {
+    std::vector<uint64_t> candidate;
+    for (const uint64_t tap : taps) {
+        if (tap < frame) {
+            candidate.push_back(tap);
+        }
+    }
+    candidate.push_back(frame);
+    return candidate;
+}
+
+bool LevelBot::better(const LevelOutcome& a, const LevelOutcome& b) const {
+    if ((a.end == LevelOutcome::End::Cleared) != (b.end == LevelOutcome::End::Cleared)) {
+        return a.end == LevelOutcome::End::Cleared;
+    }
+    return a.frame > b.frame;
+}
+
+LevelSolution LevelBot::solve() {
+    std::vector<uint64_t> taps;
+    LevelOutcome current = play(taps, maxFrames_);
+    while (current.end == LevelOutcome::End::Hit && replays_ < options_.maxReplays) {
+        *progress_ << "level " << options_.level << ": hit at frame " << current.frame << " (z " << current.z
+                   << ") with " << taps.size() << " taps\n";
+        const uint64_t hit = current.frame;
+        const uint64_t earliest = hit > kFirstSteeringFrame + static_cast<uint64_t>(options_.lookBackFrames)
+                                      ? hit - static_cast<uint64_t>(options_.lookBackFrames)
+                                      : kFirstSteeringFrame;
+        std::vector<uint64_t> bestTaps = taps;
+        LevelOutcome best = current;
+        for (uint64_t frame = hit - 1; frame >= earliest && replays_ < options_.maxReplays;
+             frame -= static_cast<uint64_t>(options_.decisionEvery)) {
+            const std::vector<uint64_t> candidate = candidateWith(taps, frame);
+            const LevelOutcome outcome = play(candidate, maxFrames_);
+            if (better(outcome, best)) {
+                best = outcome;
+                bestTaps = candidate;
+            }
+            if (frame < earliest + static_cast<uint64_t>(options_.decisionEvery)) {
+                break;
+            }
+        }
+        if (!better(best, current) && !taps.empty()) {
+            // No single tap gets further: undo the last one and search again from there.
+            taps.pop_back();
+            current = play(taps, maxFrames_);
+            continue;
+        }
+        if (!better(best, current)) {
+            break;
+        }
+        taps = bestTaps;
+        current = best;
+    }
+    LevelSolution solution;
+    solution.cleared = current.end == LevelOutcome::End::Cleared;
+    solution.taps = taps;
+    solution.frames = current.frame;
+    solution.replays = replays_;
+    return solution;
+}
+
+}  // namespace orbitra::tools

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/config/BuildConfig.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/reflect/ClassRegistry.h"
+#include "platform/reflect/Value.h"
+
+namespace orbitra::tools {
+
+struct LevelBotOptions {
+    int level = 1;  // 1 to 60
+    uint64_t seed = 1;
+    int fps = 60;
+    int decisionEvery = 6;      // frames between the moments a tap may be tried
+    int lookBackFrames = 150;   // how far before a hit the search tries a tap
+    int maxReplays = 1500;
+};
+
+// What one replay of a tap schedule came to.
+struct LevelOutcome {
+    enum class End { Cleared, Hit, OutOfTime };
+    End end = End::OutOfTime;
+    uint64_t frame = 0;
+    float z = 0.0f;  // the holder's distance at the end
+};
+
+struct LevelSolution {
+    bool cleared = false;
+    std::vector<uint64_t> taps;  // frames at which the touch area is pressed; the first starts the run
+    uint64_t frames = 0;
+    int replays = 0;
+};
+
+// Finds tap timings that clear a level: a search over tap frames, each candidate replayed
+// deterministically from the start of a fresh engine (same seed, same inputs, same run).
+class LevelBot {
+public:
+    LevelBot(const ClassRegistry& classes, const AssetLibrary& assets, const BuildConfig& config,
+             LevelBotOptions options, std::ostream& progress);
+
+    LevelSolution solve();
+    // Replays a schedule until it ends or `lastFrame` passes.
+    LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame);
+
+    static constexpr uint64_t kStartTapFrame = 2;
+
+private:
+    void rememberClassFields();
+    void restoreClassFields() const;
+    std::vector<uint64_t> candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const;
+    bool better(const LevelOutcome& a, const LevelOutcome& b) const;
+
+    const ClassRegistry* classes_;
+    const AssetLibrary* assets_;
+    const BuildConfig* config_;
+    LevelBotOptions options_;
+    std::ostream* progress_;
+    std::vector<std::pair<const FieldInfo*, Value>> classFields_;
+    uint64_t maxFrames_;
+    int replays_ = 0;
+};
+
+}  // namespace orbitra::tools

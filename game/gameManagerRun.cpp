@@ -1,0 +1,176 @@
+// gameManager during a run: the first tap and every later one; the hit, the continue offer, the
+// game over and the cleared level; the power-up press and the diamond counter.
+
+#include <cstdint>
+#include <string>
+
+#include "ads/PreloadAds.h"
+#include "game/gameManager.h"
+#include "game/timerScript.h"
+#include "platform/core/EngineError.h"
+#include "platform/engine/Engine.h"
+#include "player/cameraFollow.h"
+#include "player/playerHolder.h"
+#include "player/playerScript.h"
+#include "player/powerUpManager.h"
+#include "player/rotatePivot.h"
+#include "track/frameManager.h"
+
+namespace orbitra::game {
+
+namespace {
+
+constexpr int32_t kLevelCount = 60;
+constexpr const char* kMainScene = "SampleScene";
+
+// 32-bit signed arithmetic that wraps like the game's integers instead of overflowing: the stored
+// values are read unchecked and may be anything.
+int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t wrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t wrapTwice(int32_t a) { return static_cast<int32_t>(static_cast<uint32_t>(a) * 2u); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The first tap
+
+void gameManager::pointerDown() {
+    tapSound();
+    sceneInstance<rotatePivot>().changeTouch();
+    if (onlyOnce) {
+        return;
+    }
+    onlyOnce = true;
+    cameraFollow::followPlayer = true;
+    invoke("gamestrt", 1.5f);
+    playerSelectCanvas->setActive(false);
+    directionlight->setActive(true);
+    sceneInstance<playerScript>().DropAnimation();
+    moreDiamondBtn->setActive(false);
+    mainCameraBlur->enabled = false;
+    levelSlider->setActive(true);
+    share->setActive(false);
+    dia->text = std::to_string(diamonds);
+    screenTouch->setActive(false);
+    invoke("screenTouchTrue", 1.5f);
+    sceneInstance<powerUpManager>().flag = true;
+    invoke("playerHide", 0.5f);
+    if (EndlessMode) {
+        sceneInstance<frameManager>().spawnFrame_Endless();
+    } else {
+        sceneInstance<frameManager>().spawnFrame_Level();
+    }
+}
+
+void gameManager::gamestrt() { gameStart = true; }
+
+void gameManager::screenTouchTrue() { screenTouch->setActive(true); }
+
+void gameManager::playerHide() { playerCircle->setActive(false); }
+
+// ---------------------------------------------------------------------------------------------
+// Run end, continue and level cleared
+
+void gameManager::adsOrGameOver() {
+    frameManager::canCount = false;
+    powerUpmanage->enabled = false;
+    const Network& network = engine().services().network();
+    if (network.online()) {
+        if (showPhotoAd == 0) {
+            showPhotoAd = 3;
+            sceneInstance<PreloadAds>().showInterstitial();
+        }
+        --showPhotoAd;
+    }
+    otherCamera->setActive(true);
+    screenTouch->setActive(false);
+    continueScreen->setActive(true);
+    totalDiamondsContinueScreen->text = std::to_string(engine().readSetting("totalDiamonds"));
+    diamondsText->text = std::to_string(diamondNeeded);
+    // Looked up now that the continue screen, which carries the countdown, is active.
+    sceneInstance<timerScript>().startCC();
+}
+
+void gameManager::continueForDiamond() {
+    const int32_t balance = engine().readSetting("totalDiamonds");
+    const int32_t price = diamondNeeded;
+    if (balance < price) {
+        adsContinue->text = "Not enough diamonds";
+        invoke("clearMsg", 2.0f);
+        return;
+    }
+    engine().writeSetting("totalDiamonds", wrapSub(balance, price));
+    diamondNeeded = wrapTwice(price);
+    continueScreenYes();
+}
+
+void gameManager::continueScreenYes() {
+    frameManager::canCount = true;
+    powerUpmanage->enabled = true;
+    clickSound();
+    continueScreen->setActive(false);
+    screenTouch->setActive(true);
+    gameStart = true;
+    sceneInstance<playerHolder>().backwardPos();
+    sceneInstance<playerScript>().showMe();
+    otherCamera->setActive(false);
+}
+
+void gameManager::continueScreenNo() {
+    continueScreen->setActive(false);
+    gameOver();
+}
+
+void gameManager::gameOver() {
+    gameOverScreen->setActive(true);
+    if (!EndlessMode) {
+        return;
+    }
+    highScoreObj->setActive(true);
+    GameOverHighScore->text = std::to_string(frameManager::scorePointer);
+    if (engine().readSetting("highScore") < frameManager::scorePointer) {
+        engine().writeSetting("highScore", frameManager::scorePointer);
+    }
+    bankRun();
+}
+
+void gameManager::bankRun() {
+    diamonds = wrapAdd(diamonds, engine().readSetting("totalDiamonds"));
+    engine().writeSetting("totalDiamonds", diamonds);
+}
+
+void gameManager::clearMsg() { adsContinue->text.clear(); }
+
+void gameManager::levelClearedFn() {
+    const int32_t next = wrapAdd(engine().readSetting("gameLevel"), 1);
+    engine().writeSetting("gameLevel", next);
+    levelCleared = true;
+    if (next >= kLevelCount) {
+        allLevelCleared->setActive(true);
+    } else {
+        levelClearScreen->setActive(true);
+    }
+    bankRun();
+    sceneInstance<PreloadAds>().showInterstitial();
+}
+
+void gameManager::loadMainScene() { engine().loadScene(kMainScene); }
+
+// ---------------------------------------------------------------------------------------------
+// The power-up button and the diamond counter
+
+void gameManager::PlayerPowerUpPressed() {
+    sceneInstance<powerUpManager>().PowerUpPressed();
+    sceneInstance<playerScript>().PowerUp();
+}
+
+void gameManager::diamondManager() {
+    diamonds = wrapAdd(diamonds, 1);
+    dia->text = std::to_string(diamonds);
+}
+
+}  // namespace orbitra::game

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/MeshRenderer.h"
+#include "tests/player/PlayerFixture.h"
+
+namespace orbitra::test {
+namespace {
+
+constexpr int kEffectFrames = 300;
+constexpr float kDistanceTolerance = 1e-3f;
+constexpr float kDegreesTolerance = 0.05f;
+
+class PowerUpTest : public PlayerFixture {
+protected:
+    // A run under way, turning clockwise, when the power-up is pressed.
+    void pressDuringRun() {
+        pivot().touched = true;
+        gameManager::gameStart = true;
+        runSeconds(0.5);
+        body().PowerUp();
+    }
+    MaterialRef materialOf(std::string_view part) { return named(part).getComponent<MeshRenderer>()->material(); }
+    // Distance and clockwise turn covered in the next second.
+    struct Covered {
+        float units;
+        float degrees;
+    };
+    Covered nextSecond() {
+        const float z = holder().transform().position().z;
+        const float yaw = pivotYaw();
+        runSeconds(1.0);
+        return {holder().transform().position().z - z, std::fmod(pivotYaw() - yaw + 360.0f, 360.0f)};
+    }
+};
+
+TEST_F(PowerUpTest, EveryPartTurnsToGlassForFiveSecondsThenGetsItsOwnMaterialBack) {
+    play();
+    pressDuringRun();
+    EXPECT_EQ(materialOf("head"), h.assets.material("glass"));
+    EXPECT_EQ(materialOf("coat"), h.assets.material("glass"));
+    EXPECT_FALSE(shown("wing"));
+    EXPECT_FALSE(bodyIsSolid());
+
+    runFrames(kEffectFrames - 1);
+    EXPECT_EQ(materialOf("coat"), h.assets.material("glass"));
+    EXPECT_FALSE(shown("wing"));
+    runFrames(1);
+    EXPECT_EQ(materialOf("head"), h.assets.material("skin"));
+    EXPECT_EQ(materialOf("coat"), h.assets.material("cloth"));
+    EXPECT_TRUE(shown("wing"));
+    EXPECT_TRUE(bodyIsSolid());
+}
+
+TEST_F(PowerUpTest, TheBurstIsLeftAtTheBodyTiltedUpright) {
+    play();
+    pressDuringRun();
+    ASSERT_EQ(copiesOf("burst"), 1);
+    const GameObject& burst = named("burst");
+    EXPECT_EQ(burst.transform().position(), named("body0").transform().position());
+    EXPECT_EQ(burst.transform().rotation(), Quat::fromEuler(90, 0, 0));
+}
+
+struct RateCase {
+    int32_t character;
+    float degreesDuring;
+    float degreesAfter;
+};
+
+TEST_F(PowerUpTest, TheRunGoesTwiceAsFastAndTurnsOneStepFasterThenBackToTheCharactersOwnPace) {
+    const RateCase cases[] = {{0, 195.0f, 130.0f}, {1, 227.5f, 162.5f}};
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.character);
+        play();
+        pivot().changeSpeed(c.character);
+        pressDuringRun();
+        const Covered during = nextSecond();
+        EXPECT_NEAR(during.units, 7.6f, kDistanceTolerance);
+        EXPECT_NEAR(during.degrees, c.degreesDuring, kDegreesTolerance);
+
+        runFrames(kEffectFrames - 60);
+        const Covered after = nextSecond();
+        EXPECT_NEAR(after.units, 3.8f, kDistanceTolerance);
+        EXPECT_NEAR(after.degrees, c.degreesAfter, kDegreesTolerance);
+    }
+}
+
+TEST_F(PowerUpTest, DuringTheEffectAHurdleEndsNothingButTheFinishStillClearsTheLevel) {
+    play();
+    pressDuringRun();
+    placeOnBody("hurdle");
+    runFrames(1);
+    EXPECT_TRUE(gameManager::gameStart);
+    EXPECT_FALSE(shown("continueScreen"));
+    EXPECT_EQ(copiesOf("wreck"), 0);
+
+    placeOnBody("finish");
+    runFrames(1);
+    EXPECT_FALSE(gameManager::gameStart);
+    EXPECT_TRUE(shown("levelClearScreen"));
+    EXPECT_EQ(h.settings.get("gameLevel"), 1);
+}
+
+}  // namespace
+}  // namespace orbitra::test
