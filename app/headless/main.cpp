@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/headless/EngineDemo.h"
+#include "app/tools/Autoplay.h"
 #include "game/GameClasses.h"
 #include "platform/automation/CommandError.h"
 #include "platform/automation/HeadlessRunner.h"
@@ -25,6 +26,9 @@ int runner(const std::vector<std::string>& args) {
     }
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);
+    if (options.autoplay) {
+        return orbitra::tools::runAutoplay(options, classes, std::cout, std::cerr);
+    }
     return orbitra::runHeadless(options, classes, std::cin, std::cout, std::cerr);
 }
 

@@ -34,13 +34,21 @@ bool parseDevice(const std::string& text) {
     return text == "android";
 }
 
+int parseLevel(const std::string& text) {
+    const int32_t level = parseIntText(text);
+    if (level < 1 || level > 60) {
+        throw CommandError("--level takes 1 to 60, not " + text);
+    }
+    return level;
+}
+
 }  // namespace
 
 HeadlessOptions parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option == "--trace") {
-            options.trace = true;
+        if (option == "--trace" || option == "--autoplay") {
+            (option == "--trace" ? options.trace : options.autoplay) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -59,6 +67,8 @@ HeadlessOptions parseHeadlessOptions(const std::vector<std::string>& args, Headl
             options.net = parseReachabilityWord(value);
         } else if (option == "--device") {
             options.android = parseDevice(value);
+        } else if (option == "--level") {
+            options.level = parseLevel(value);
         } else if (option == "--script") {
             options.script = value;
         } else {

@@ -19,6 +19,9 @@ struct HeadlessOptions {
     bool android = false;
     bool trace = false;
     std::string script = "-";
+    // `--autoplay [--level N]`: the level bot plays level N instead of a script.
+    bool autoplay = false;
+    int level = 1;
 };
 
 // Reads the options that follow --headless over the given defaults. Throws CommandError naming
