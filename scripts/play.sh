@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Orbitra and plays it. Until the window front end exists this runs the headless demo.
+# Builds Orbitra and plays it. Until the window front end exists this runs the headless demo:
+# the level bot finding its way through level 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

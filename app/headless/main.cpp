@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/EngineDemo.h"
 #include "app/tools/Autoplay.h"
 #include "game/GameClasses.h"
 #include "platform/automation/CommandError.h"
@@ -13,13 +12,19 @@
 
 namespace {
 
-int runner(const std::vector<std::string>& args) {
+// `orbitra --headless …` runs a script or the level bot. Plain `orbitra` has no window yet, so it
+// plays the headless demo: the level bot clearing level 1.
+int run(const std::vector<std::string>& args) {
     orbitra::HeadlessOptions defaults;
     defaults.assets = ORBITRA_ASSETS_DIR;
     defaults.dataDir = orbitra::defaultDataFolder();
+    const bool headless = !args.empty() && args.front() == "--headless";
+    if (!headless) {
+        defaults.autoplay = true;
+    }
     orbitra::HeadlessOptions options;
     try {
-        options = orbitra::parseHeadlessOptions(args, defaults);
+        options = orbitra::parseHeadlessOptions({args.begin() + (headless ? 1 : 0), args.end()}, defaults);
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
@@ -35,12 +40,8 @@ int runner(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (!args.empty() && args.front() == "--headless") {
-            return runner({args.begin() + 1, args.end()});
-        }
-        return orbitra::demo::runEngineDemo(std::cout);
+        return run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include "app/tools/LevelBot.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "game/gameManager.h"
@@ -97,55 +98,64 @@ std::vector<uint64_t> LevelBot::candidateWith(const std::vector<uint64_t>& taps,
     return candidate;
 }
 
+LevelSolution LevelBot::solve() {
+    std::vector<uint64_t> taps;
+    const LevelOutcome start = play(taps, maxFrames_);
+    LevelSolution solution;
+    search(taps, start, solution);
+    solution.replays = replays_;
+    return solution;
+}
+
+// Depth first over tap schedules: at each hit, every tap moment shortly before it is tried, and
+// those that get past the hit are followed, furthest first. A path only ever gets further down the
+// track, so the search ends; the replay budget bounds it.
+bool LevelBot::search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution) {
+    if (outcome.frame > solution.frames || outcome.end == LevelOutcome::End::Cleared) {
+        solution.taps = taps;
+        solution.frames = outcome.frame;
+    }
+    if (outcome.end == LevelOutcome::End::Cleared) {
+        solution.cleared = true;
+        return true;
+    }
+    if (outcome.end != LevelOutcome::End::Hit) {
+        return false;
+    }
+    *progress_ << "level " << options_.level << ": hit at frame " << outcome.frame << " (z " << outcome.z << ") with "
+               << taps.size() << " taps\n";
+    std::vector<std::pair<std::vector<uint64_t>, LevelOutcome>> ways;
+    const uint64_t hit = outcome.frame;
+    const uint64_t lookBack = static_cast<uint64_t>(options_.lookBackFrames);
+    const uint64_t earliest = hit > kFirstSteeringFrame + lookBack ? hit - lookBack : kFirstSteeringFrame;
+    for (uint64_t frame = hit - 1; frame >= earliest && replays_ < options_.maxReplays;) {
+        std::vector<uint64_t> candidate = candidateWith(taps, frame);
+        const LevelOutcome result = play(candidate, maxFrames_);
+        if (result.end == LevelOutcome::End::Cleared || result.frame > hit) {
+            ways.emplace_back(std::move(candidate), result);
+        }
+        if (frame < earliest + static_cast<uint64_t>(options_.decisionEvery)) {
+            break;
+        }
+        frame -= static_cast<uint64_t>(options_.decisionEvery);
+    }
+    std::sort(ways.begin(), ways.end(), [this](const auto& a, const auto& b) { return better(a.second, b.second); });
+    for (const auto& [candidate, result] : ways) {
+        if (replays_ >= options_.maxReplays) {
+            break;
+        }
+        if (search(candidate, result, solution)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool LevelBot::better(const LevelOutcome& a, const LevelOutcome& b) const {
     if ((a.end == LevelOutcome::End::Cleared) != (b.end == LevelOutcome::End::Cleared)) {
         return a.end == LevelOutcome::End::Cleared;
     }
     return a.frame > b.frame;
-}
-
-LevelSolution LevelBot::solve() {
-    std::vector<uint64_t> taps;
-    LevelOutcome current = play(taps, maxFrames_);
-    while (current.end == LevelOutcome::End::Hit && replays_ < options_.maxReplays) {
-        *progress_ << "level " << options_.level << ": hit at frame " << current.frame << " (z " << current.z
-                   << ") with " << taps.size() << " taps\n";
-        const uint64_t hit = current.frame;
-        const uint64_t earliest = hit > kFirstSteeringFrame + static_cast<uint64_t>(options_.lookBackFrames)
-                                      ? hit - static_cast<uint64_t>(options_.lookBackFrames)
-                                      : kFirstSteeringFrame;
-        std::vector<uint64_t> bestTaps = taps;
-        LevelOutcome best = current;
-        for (uint64_t frame = hit - 1; frame >= earliest && replays_ < options_.maxReplays;
-             frame -= static_cast<uint64_t>(options_.decisionEvery)) {
-            const std::vector<uint64_t> candidate = candidateWith(taps, frame);
-            const LevelOutcome outcome = play(candidate, maxFrames_);
-            if (better(outcome, best)) {
-                best = outcome;
-                bestTaps = candidate;
-            }
-            if (frame < earliest + static_cast<uint64_t>(options_.decisionEvery)) {
-                break;
-            }
-        }
-        if (!better(best, current) && !taps.empty()) {
-            // No single tap gets further: undo the last one and search again from there.
-            taps.pop_back();
-            current = play(taps, maxFrames_);
-            continue;
-        }
-        if (!better(best, current)) {
-            break;
-        }
-        taps = bestTaps;
-        current = best;
-    }
-    LevelSolution solution;
-    solution.cleared = current.end == LevelOutcome::End::Cleared;
-    solution.taps = taps;
-    solution.frames = current.frame;
-    solution.replays = replays_;
-    return solution;
 }
 
 }  // namespace orbitra::tools

@@ -18,7 +18,7 @@ struct LevelBotOptions {
     int fps = 60;
     int decisionEvery = 6;      // frames between the moments a tap may be tried
     int lookBackFrames = 150;   // how far before a hit the search tries a tap
-    int maxReplays = 1500;
+    int maxReplays = 3000;
 };
 
 // What one replay of a tap schedule came to.
@@ -53,6 +53,7 @@ private:
     void rememberClassFields();
     void restoreClassFields() const;
     std::vector<uint64_t> candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const;
+    bool search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution);
     bool better(const LevelOutcome& a, const LevelOutcome& b) const;
 
     const ClassRegistry* classes_;

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/GameClasses.h"
+#include "game/gameManager.h"
+#include "platform/automation/HeadlessRunner.h"
+#include "platform/config/BuildConfigLoader.h"
+#include "platform/data/AssetLoader.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SettingsStore.h"
+#include "player/playerScript.h"
+
+namespace orbitra::bench {
+namespace {
+
+// The game's own data and an engine in SampleScene over an in-memory store.
+struct GameEngine {
+    ClassRegistry classes;
+    AssetLibrary assets;
+    SettingsStore settings{std::filesystem::path{}};
+    std::unique_ptr<Engine> engine;
+
+    explicit GameEngine(bool endless) {
+        game::registerGameClasses(classes);
+        assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
+        settings.set("endless", endless ? 1 : 0);
+        engine = std::make_unique<Engine>(classes, assets, settings);
+        engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
+        engine->loadScene(kFirstScene);
+        engine->runFrame();
+    }
+
+    // Starts an endless run whose body passes through everything, so nothing ends it.
+    void startEndlessRun() {
+        engine->input().queueTouch();
+        engine->runFrames(100);
+        engine->world().findObjectOfType<game::playerScript>()->myCollider->isTrigger = true;
+    }
+};
+
+void BM_EndlessRunFrame(benchmark::State& state) {
+    GameEngine game(true);
+    game.startEndlessRun();
+    game.engine->runFrames(60 * 30);
+    for (auto _ : state) {
+        game.engine->runFrame();
+    }
+    state.counters["objects"] = static_cast<double>(game.engine->world().liveObjectCount());
+}
+BENCHMARK(BM_EndlessRunFrame)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The frame cost and the live objects after 1 and after 10 simulated minutes of one endless run.
+void BM_EndlessRunAfterMinutes(benchmark::State& state) {
+    GameEngine game(true);
+    game.startEndlessRun();
+    game.engine->runFrames(static_cast<int>(state.range(0)) * 60 * 60);
+    for (auto _ : state) {
+        game.engine->runFrame();
+    }
+    state.counters["minutes"] = static_cast<double>(state.range(0));
+    state.counters["objects"] = static_cast<double>(game.engine->world().liveObjectCount());
+}
+BENCHMARK(BM_EndlessRunAfterMinutes)->Arg(1)->Arg(10)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReloadSampleScene(benchmark::State& state) {
+    GameEngine game(false);
+    World& world = game.engine->world();
+    const SceneDesc& scene = *game.assets.scene(kFirstScene);
+    for (auto _ : state) {
+        world.destroyAll();
+        world.buildScene(scene);
+    }
+    state.counters["objects"] = static_cast<double>(world.liveObjectCount());
+}
+BENCHMARK(BM_ReloadSampleScene)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace orbitra::bench
