@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/GameClasses.h"
+#include "platform/automation/HeadlessRunner.h"
+#include "tests/automation/RunnerFixture.h"
+#include "tests/game/ProcessState.h"
+
+namespace orbitra::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The game's own SampleScene driven through the runner, as outside checks drive it.
+Lines runGame(const std::string& script) {
+    resetProcessWideState();
+    static TempAssetFolder data;
+    std::filesystem::remove_all(data.root());
+    ClassRegistry classes;
+    game::registerGameClasses(classes);
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args = {"--assets", ORBITRA_ASSETS_DIR, "--data-dir", data.root().string()};
+    const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
+    resetProcessWideState();
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    return splitLines(out.str());
+}
+
+std::string value(const std::string& path, const std::string& json) {
+    return "{\"path\":\"" + path + "\",\"value\":" + json + "}";
+}
+
+TEST(SampleScene, AFreshGameShowsLevelOneAndStartsOnTheFirstTap) {
+    const Lines lines = runGame(
+        "frames 1\nget @lvl.text\nget @hint.text\nget @mainScreenHighScore.visible\nget @levelBtn.interactable\n"
+        "tap\nframes 1\nget @playerSelectCanvas.visible\nget gameManager.gameStart\nseconds 1.5\n"
+        "get gameManager.gameStart\nget frameManager.framePointer\nget @screenTouch.active\n");
+    EXPECT_EQ(lines, (Lines{value("@lvl.text", "\"LEVEL [1/60]\""), value("@hint.text", "\"Tap to change direction\""),
+                            value("@mainScreenHighScore.visible", "false"), value("@levelBtn.interactable", "false"),
+                            value("@playerSelectCanvas.visible", "false"), value("gameManager.gameStart", "false"),
+                            value("gameManager.gameStart", "true"), value("frameManager.framePointer", "160"),
+                            value("@screenTouch.active", "true")}));
+}
+
+TEST(SampleScene, AnUnsteeredRunIsHitAndCanBeContinuedForADiamond) {
+    const Lines lines = runGame(
+        "frames 1\ntap\nseconds 21\nget @continueScreen.visible\nget gameManager.gameStart\n"
+        "press continueForDiamond\nframes 1\nget @adsContinue.text\n"
+        "set store.totalDiamonds 3\npress continueForDiamond\nframes 1\n"
+        "get @continueScreen.visible\nget gameManager.gameStart\nget store.totalDiamonds\nget gameManager.diamondNeeded\n");
+    EXPECT_EQ(lines, (Lines{value("@continueScreen.visible", "true"), value("gameManager.gameStart", "false"),
+                            value("@adsContinue.text", "\"Not enough diamonds\""), value("@continueScreen.visible", "false"),
+                            value("gameManager.gameStart", "true"), value("store.totalDiamonds", "2"),
+                            value("gameManager.diamondNeeded", "2")}));
+}
+
+TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
+    const Lines lines = runGame(
+        "set store.endless 1\nset store.highScore 12\nframes 1\nget @lvl.text\nget @mainScreenHighScoreTxt.text\n"
+        "tap\nseconds 2\nget frameManager.randomFrameBool\nget @endlessScore.text\n");
+    EXPECT_EQ(lines, (Lines{value("@lvl.text", "\"ENDLESS MODE\""), value("@mainScreenHighScoreTxt.text", "\"12\""),
+                            value("frameManager.randomFrameBool", "true"), value("@endlessScore.text", "\"2\"")}));
+}
+
+}  // namespace
+}  // namespace orbitra::test
