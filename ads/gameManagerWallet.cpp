@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ads/PreloadAds.h"
+#include "game/GameRules.h"
 #include "ads/ZoneAds.h"
 #include "game/gameManager.h"
 #include "platform/engine/Engine.h"
@@ -59,10 +60,6 @@ void showRewardVideo(gameManager& manager, std::string_view placement, ResultHan
     }
 }
 
-// The wallet is a plain 32-bit integer: it wraps like the game's other integers.
-int32_t walletPlus(int32_t balance, int32_t diamonds) {
-    return static_cast<int32_t>(static_cast<uint32_t>(balance) + static_cast<uint32_t>(diamonds));
-}
 
 }  // namespace
 
@@ -82,7 +79,7 @@ void gameManager::maintainDiamond() { dia->text = std::to_string(engine().readSe
 
 // Announces the grant without clearing it: the callers that want the message gone schedule that.
 void gameManager::GiveDiamondToPlayer(int32_t x) {
-    engine().writeSetting(kWallet, walletPlus(engine().readSetting(kWallet), x));
+    engine().writeSetting(kWallet, wrapAdd(engine().readSetting(kWallet), x));
     maintainDiamond();
     showMessage(adsCanvas, Rgba::green(), "YOU GOT " + std::to_string(x) + " DIAMONDS");
 }

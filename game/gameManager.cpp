@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/gameManager.h"
+#include "game/GameRules.h"
 #include "game/storeManager.h"
 #include "platform/core/EngineError.h"
 #include "platform/engine/Engine.h"
@@ -13,7 +14,6 @@ namespace orbitra::game {
 
 namespace {
 
-constexpr int32_t kLevelCount = 60;
 constexpr const char* kEndlessLabel = "ENDLESS MODE";
 constexpr const char* kAllLevelsCleared = "All Level Cleared";
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/PreloadAds.h"
+#include "game/GameRules.h"
 #include "game/gameManager.h"
 #include "game/timerScript.h"
 #include "platform/core/EngineError.h"
@@ -20,18 +21,7 @@ namespace orbitra::game {
 
 namespace {
 
-constexpr int32_t kLevelCount = 60;
-constexpr const char* kMainScene = "SampleScene";
 
-// 32-bit signed arithmetic that wraps like the game's integers instead of overflowing: the stored
-// values are read unchecked and may be anything.
-int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t wrapSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-int32_t wrapTwice(int32_t a) { return static_cast<int32_t>(static_cast<uint32_t>(a) * 2u); }
 
 }  // namespace
 

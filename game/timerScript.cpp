@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/timerScript.h"
+#include "game/GameRules.h"
 #include "platform/engine/Engine.h"
 
 namespace orbitra::game {
@@ -20,7 +21,7 @@ Routine timerScript::tttt() {
         }
         co_await waitSeconds(1.0f);
     }
-    engine().loadScene("SampleScene");
+    engine().loadScene(kMainScene);
 }
 
 }  // namespace orbitra::game

@@ -1,4 +1,5 @@
 #include "track/frameManager.h"
+#include "game/GameRules.h"
 
 #include <cstddef>
 #include <string>
@@ -38,7 +39,7 @@ void frameManager::update() {
 
 void frameManager::spawnFrame_Level() {
     const int32_t level = engine().readSetting("gameLevel");
-    if (level >= kLevels) {
+    if (level >= kLevelCount) {
         spawnFrame_Endless();
         return;
     }

@@ -16,7 +16,6 @@ class frameManager : public Behaviour {
 public:
     static constexpr const char* kTypeName = "frameManager";
     static constexpr int32_t kSpacing = 40;
-    static constexpr int32_t kLevels = 60;
     static constexpr float kFinishZ = 160.0f;
     static void reflect(ClassBuilder<frameManager>& b) {
         b.field("frames", &frameManager::frames)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orbitra::game {
+
+// The one scene the game plays in, reloaded to start over.
+inline constexpr const char* kMainScene = "SampleScene";
+// Levels 0 to 59; a stored level of 60 or more means all are cleared.
+inline constexpr int32_t kLevelCount = 60;
+
+// 32-bit signed arithmetic that wraps like the game's integers instead of overflowing: stored
+// values are read unchecked and may be anything.
+constexpr int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t wrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t wrapTwice(int32_t a) { return static_cast<int32_t>(static_cast<uint32_t>(a) * 2u); }
+
+}  // namespace orbitra::game
