@@ -8,7 +8,6 @@
 #include "game/GameRules.h"
 #include "game/gameManager.h"
 #include "game/timerScript.h"
-#include "platform/core/EngineError.h"
 #include "platform/engine/Engine.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
@@ -18,12 +17,6 @@
 #include "track/frameManager.h"
 
 namespace orbitra::game {
-
-namespace {
-
-
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The first tap
