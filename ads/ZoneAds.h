@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/behaviour/Behaviour.h"
@@ -17,7 +18,7 @@ public:
     static void reflect(ClassBuilder<ZoneAds>& b) {
         b.field("Zone_ID", &ZoneAds::Zone_ID)
             .field("App_ID", &ZoneAds::App_ID)
-            .readOnly("_ad", [](const ZoneAds& z) { return z._ad ? z._ad->id : int32_t{0}; })
+            .readOnly("_ad", [](const ZoneAds& z) { return z._ad ? std::optional<int32_t>(z._ad->id) : std::nullopt; })
             .operation("RequestAd", &ZoneAds::RequestAd)
             .operation("PlayAd", &ZoneAds::PlayAd);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -113,6 +114,25 @@ struct ValueCodec<Ref<T>> {
             return component != nullptr || !c->object;
         }
         return false;
+    }
+};
+
+// A value that may be absent reads as none (null) when it is.
+template <class T>
+struct ValueCodec<std::optional<T>> {
+    static constexpr FieldType type() { return ValueCodec<T>::type(); }
+    static Value encode(const std::optional<T>& v) { return v ? ValueCodec<T>::encode(*v) : Value(); }
+    static bool decode(const Value& v, std::optional<T>& out) {
+        if (v.isNone()) {
+            out.reset();
+            return true;
+        }
+        T decoded{};
+        if (!ValueCodec<T>::decode(v, decoded)) {
+            return false;
+        }
+        out = std::move(decoded);
+        return true;
     }
 };
 
