@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/GameClasses.h"
@@ -54,12 +55,21 @@ BENCHMARK(BM_EndlessRunFrame)->Repetitions(9)->ReportAggregatesOnly(true);
 void BM_EndlessRunAfterMinutes(benchmark::State& state) {
     GameEngine game(true);
     game.startEndlessRun();
-    game.engine->runFrames(static_cast<int>(state.range(0)) * 60 * 60);
+    // The count moves with the mix of segments alive, so the peak over the last minute is kept.
+    const int frames = static_cast<int>(state.range(0)) * 60 * 60;
+    std::size_t peak = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.engine->runFrame();
+        if (frame >= frames - 60 * 60) {
+            peak = std::max(peak, game.engine->world().liveObjectCount());
+        }
+    }
     for (auto _ : state) {
         game.engine->runFrame();
     }
     state.counters["minutes"] = static_cast<double>(state.range(0));
     state.counters["objects"] = static_cast<double>(game.engine->world().liveObjectCount());
+    state.counters["peakObjects"] = static_cast<double>(peak);
 }
 BENCHMARK(BM_EndlessRunAfterMinutes)->Arg(1)->Arg(10)->Repetitions(5)->ReportAggregatesOnly(true);
 
