@@ -198,8 +198,6 @@ Value ScenePath::fieldValue() const {
     return value;
 }
 
-const FieldType& ScenePath::targetFieldType() const { return field_->type; }
-
 Value ScenePath::get() const {
     switch (kind_) {
         case Kind::Store: return Value(engine_->readSetting(name_));
@@ -250,7 +248,7 @@ void ScenePath::set(std::string_view text) {
     if (!field_->set) {
         throw CommandError(path_ + " cannot be set");
     }
-    FieldType type = targetFieldType();
+    FieldType type = field_->type;
     if (!indices_.empty()) {
         type = FieldType{type.element, type.element, type.componentType};
     }

@@ -41,7 +41,6 @@ private:
     bool takeObjectProperty(std::string_view name);
     void takeComponentField(Component& component, std::string_view name);
     Value fieldValue() const;
-    const FieldType& targetFieldType() const;
     void setObjectProperty(std::string_view text);
 
     Engine* engine_;

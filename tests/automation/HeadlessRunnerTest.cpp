@@ -6,11 +6,7 @@
 namespace orbitra::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string value(const std::string& path, const std::string& json) {
-    return "{\"path\":\"" + path + "\",\"value\":" + json + "}";
-}
+const auto& value = getLine;
 
 bool contains(const Lines& lines, const std::string& needle) {
     for (const std::string& line : lines) {

@@ -144,19 +144,33 @@ inline std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-inline RunResult runScriptText(const std::string& script, std::vector<std::string> extraOptions = {},
-                               const std::filesystem::path& assets = ORBITRA_TEST_RUNNER_ASSETS) {
+using Lines = std::vector<std::string>;
+
+// The line `get PATH` prints for a value written as JSON.
+inline std::string getLine(const std::string& path, const std::string& json) {
+    return "{\"path\":\"" + path + "\",\"value\":" + json + "}";
+}
+
+// Runs a script with a fresh data folder over the given assets and classes.
+inline RunResult runScriptWith(const ClassRegistry& classes, const std::filesystem::path& assets,
+                               const std::string& script, std::vector<std::string> extraOptions = {}) {
     static TempAssetFolder dataFolder;
     std::filesystem::remove_all(dataFolder.root());
     std::vector<std::string> args = {"--assets", assets.string(), "--data-dir", dataFolder.root().string()};
     args.insert(args.end(), extraOptions.begin(), extraOptions.end());
-    ClassRegistry classes;
-    classes.add<Pilot>();
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
     const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
     return {status, splitLines(out.str()), err.str()};
+}
+
+// Runs a script over the test scene with its Pilot.
+inline RunResult runScriptText(const std::string& script, std::vector<std::string> extraOptions = {},
+                               const std::filesystem::path& assets = ORBITRA_TEST_RUNNER_ASSETS) {
+    ClassRegistry classes;
+    classes.add<Pilot>();
+    return runScriptWith(classes, assets, script, std::move(extraOptions));
 }
 
 }  // namespace orbitra::test

@@ -1,37 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/GameClasses.h"
-#include "platform/automation/HeadlessRunner.h"
 #include "tests/automation/RunnerFixture.h"
 #include "tests/game/ProcessState.h"
 
 namespace orbitra::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+const auto& value = getLine;
 
 // The game's own SampleScene driven through the runner, as outside checks drive it.
 Lines runGame(const std::string& script) {
     resetProcessWideState();
-    static TempAssetFolder data;
-    std::filesystem::remove_all(data.root());
     ClassRegistry classes;
     game::registerGameClasses(classes);
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::vector<std::string> args = {"--assets", ORBITRA_ASSETS_DIR, "--data-dir", data.root().string()};
-    const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
+    const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR, script);
     resetProcessWideState();
-    EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(err.str(), "");
-    return splitLines(out.str());
-}
-
-std::string value(const std::string& path, const std::string& json) {
-    return "{\"path\":\"" + path + "\",\"value\":" + json + "}";
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return run.lines;
 }
 
 TEST(SampleScene, AFreshGameShowsLevelOneAndStartsOnTheFirstTap) {
