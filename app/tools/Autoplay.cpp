@@ -1,21 +1,16 @@
 #include "app/tools/Autoplay.h"
 
+#include <optional>
 #include <ostream>
 
 #include "app/tools/LevelBot.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/data/AssetLoader.h"
+#include "platform/automation/GameSetup.h"
 
 namespace orbitra::tools {
 
 int runAutoplay(const HeadlessOptions& options, const ClassRegistry& classes, std::ostream& out, std::ostream& err) {
-    AssetLibrary assets;
-    BuildConfig config;
-    try {
-        assets = loadAssets(options.assets, classes);
-        config = loadBuildConfig(options.assets);
-    } catch (const DataError& error) {
-        err << error.what() << '\n';
+    const std::optional<GameData> data = loadGameData(options.assets, classes, err);
+    if (!data) {
         return 2;
     }
     LevelBotOptions botOptions;
@@ -23,7 +18,7 @@ int runAutoplay(const HeadlessOptions& options, const ClassRegistry& classes, st
     botOptions.seed = options.seed;
     botOptions.fps = options.fps;
     out << "autoplay: level " << options.level << ", seed " << options.seed << ", " << options.fps << " fps\n";
-    LevelBot bot(classes, assets, config, botOptions, out);
+    LevelBot bot(classes, data->assets, data->config, botOptions, out);
     const LevelSolution solution = bot.solve();
     out << "level " << options.level << (solution.cleared ? " cleared" : " not cleared") << " at frame "
         << solution.frames << " after " << solution.replays << " replays\n";

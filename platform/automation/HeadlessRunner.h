@@ -2,14 +2,12 @@
 
 #include <iosfwd>
 
+#include "platform/automation/GameSetup.h"
 #include "platform/automation/HeadlessOptions.h"
 
 namespace orbitra {
 
 class ClassRegistry;
-
-// The name of the scene every run starts in.
-inline constexpr const char* kFirstScene = "SampleScene";
 
 // `orbitra --headless`: loads and checks every asset and the build configuration, opens the
 // settings store, builds the first scene in the first frame and carries out the script.
