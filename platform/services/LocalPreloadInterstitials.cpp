@@ -29,6 +29,9 @@ void LocalPreloadInterstitials::show() {
     warnUnlessInitialised("show");
     if (preloaded_) {
         ++shows_;
+        if (presenter_ != nullptr) {
+            presenter_->present({"preload", "", true}, [](bool) {});
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/services/AdPresenter.h"
 #include "platform/services/PreloadInterstitials.h"
 #include "platform/services/ServiceContext.h"
 
@@ -23,6 +24,8 @@ public:
     void show() override;
 
     void setPreloaded(bool preloaded);
+    // A window's card, presented for every show made while something is preloaded.
+    void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
     bool initialised() const { return initialised_; }
     // Shows made while something was preloaded.
     int adsShown() const { return shows_; }
@@ -35,6 +38,7 @@ private:
     bool initialised_ = false;
     bool preloaded_ = false;
     int shows_ = 0;
+    AdPresenter* presenter_ = nullptr;
 };
 
 }  // namespace orbitra

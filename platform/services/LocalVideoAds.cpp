@@ -17,7 +17,17 @@ void LocalVideoAds::show(std::string_view placement, VideoResultHandler onResult
     if (!ready_.contains(placement)) {
         context_.trace().warning("no video placement '" + std::string(placement) + "'");
     }
-    const VideoResult result = isReady(placement) ? result_ : VideoResult::Failed;
+    if (presenter_ != nullptr && isReady(placement)) {
+        presenter_->present({"video", std::string(placement), placement == kSkippablePlacement},
+                            [this, name = std::string(placement), onResult = std::move(onResult)](bool skipped) {
+                                deliverResult(name, skipped ? VideoResult::Skipped : VideoResult::Finished, onResult);
+                            });
+        return;
+    }
+    deliverResult(placement, isReady(placement) ? result_ : VideoResult::Failed, std::move(onResult));
+}
+
+void LocalVideoAds::deliverResult(std::string_view placement, VideoResult result, VideoResultHandler onResult) {
     context_.deliver([context = context_, args = std::string(placement) + " " + std::string(videoResultName(result)),
                       result, onResult = std::move(onResult)] {
         context.trace().adCalled("video", "result", args);

@@ -37,6 +37,9 @@ void LocalZoneInterstitials::request(std::string_view zoneId) {
 void LocalZoneInterstitials::show(const ZoneAd& ad) {
     context_.trace().adCalled("zone", "show", describe(ad));
     shown_.push_back(ad.id);
+    if (presenter_ != nullptr) {
+        presenter_->present({"zone", ad.zoneId, true}, [](bool) {});
+    }
 }
 
 std::shared_ptr<const ZoneAd> LocalZoneInterstitials::deliver() {

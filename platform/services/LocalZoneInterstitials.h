@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/AdPresenter.h"
 #include "platform/services/ServiceContext.h"
 #include "platform/services/ZoneInterstitials.h"
 
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<const ZoneAd> deliver();
     void expire();
 
+    // A window's card, presented for every show.
+    void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
+
     // The ids of the ads shown, in order.
     const std::vector<int>& shown() const { return shown_; }
 
@@ -45,6 +49,7 @@ private:
     ZoneAdHandler onExpired_;
     Registration registration_ = 0;
     int lastId_ = 0;
+    AdPresenter* presenter_ = nullptr;
     std::shared_ptr<const ZoneAd> lastDelivered_;
     std::vector<int> shown_;
 };

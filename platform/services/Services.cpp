@@ -13,4 +13,10 @@ Services::Services(const ServiceOptions& options, ServiceContext context)
       zoneInterstitials_(context),
       gameServices_(context) {}
 
+void Services::setAdPresenter(AdPresenter* presenter) {
+    videoAds_.setPresenter(presenter);
+    preloadInterstitials_.setPresenter(presenter);
+    zoneInterstitials_.setPresenter(presenter);
+}
+
 }  // namespace orbitra

@@ -34,6 +34,8 @@ public:
     LocalPreloadInterstitials& preloadInterstitials() { return preloadInterstitials_; }
     LocalZoneInterstitials& zoneInterstitials() { return zoneInterstitials_; }
     LocalGameServices& gameServices() { return gameServices_; }
+    // The window's advertisement card, for every local advertisement service; none in headless runs.
+    void setAdPresenter(AdPresenter* presenter);
 
 private:
     Application application_;
