@@ -3,7 +3,13 @@
 # are left alone, so a machine that has them all needs no network.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(
+    cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+    # the window front end: GLFW, OpenGL ES through EGL, OpenAL, stb (fonts, PNG), the typeface
+    libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
+    # its tests: a virtual display drawn by Mesa's software GL
+    xvfb xauth libgl1-mesa-dri libegl-mesa0
+)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -47,11 +47,13 @@ public:
     // Replays a schedule until it ends or `lastFrame` passes.
     LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame);
 
+    // Puts the process-wide fields back as the bot found them, for a replay outside the bot.
+    void restoreClassFields() const;
+
     static constexpr uint64_t kStartTapFrame = 2;
 
 private:
     void rememberClassFields();
-    void restoreClassFields() const;
     std::vector<uint64_t> candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const;
     bool search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution);
     bool better(const LevelOutcome& a, const LevelOutcome& b) const;

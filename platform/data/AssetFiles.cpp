@@ -44,6 +44,8 @@ constexpr AssetKind kScenes{"scenes", ".scene", false};
 constexpr AssetKind kPrefabs{"prefabs", ".prefab", true};
 constexpr AssetKind kClips{"clips", ".clip", false};
 constexpr AssetKind kMaterials{"materials", ".material", false};
+constexpr AssetKind kSounds{"sounds", ".sound", false};
+constexpr AssetKind kSprites{"sprites", ".sprite", false};
 
 std::string unexpectedIn(const AssetKind& kind) {
     return concat({"unexpected here; ", kind.folder, "/ holds ", kind.extension, " files",
@@ -84,15 +86,15 @@ void refuseDuplicateNames(const std::vector<AssetFile>& prefabs) {
 }
 
 void refuseStrangers(const fs::path& root) {
-    constexpr std::string_view kFolders[] = {"scenes", "prefabs", "clips", "materials", "config"};
+    constexpr std::string_view kFolders[] = {"scenes", "prefabs", "clips", "materials", "sounds", "sprites", "config"};
     for (const fs::directory_entry& entry : visibleEntries(root)) {
         const std::string name = entry.path().filename().string();
         const bool known =
             entry.is_directory() && std::find(std::begin(kFolders), std::end(kFolders), name) != std::end(kFolders);
         if (!known) {
-            throw DataError(
-                labelOf(root, entry.path()), 0,
-                "unexpected here; an assets folder holds scenes/, prefabs/, clips/, materials/ and config/");
+            throw DataError(labelOf(root, entry.path()), 0,
+                            "unexpected here; an assets folder holds scenes/, prefabs/, clips/, materials/, sounds/, "
+                            "sprites/ and config/");
         }
     }
 }
@@ -110,6 +112,8 @@ AssetFiles AssetFiles::find(const fs::path& root) {
         files.prefabs = filesOf(root, kPrefabs);
         files.clips = filesOf(root, kClips);
         files.materials = filesOf(root, kMaterials);
+        files.sounds = filesOf(root, kSounds);
+        files.sprites = filesOf(root, kSprites);
         refuseDuplicateNames(files.prefabs);
         return files;
     } catch (const fs::filesystem_error& error) {

@@ -16,6 +16,7 @@ struct AssetFile {
 
 // The data files of an assets folder by kind, each kind in label order:
 //   scenes/NAME.scene   prefabs/**/NAME.prefab   clips/NAME.clip   materials/NAME.material
+//   sounds/NAME.sound   sprites/NAME.sprite
 // config/ belongs to the build configuration and is left alone; hidden entries (a leading '.')
 // are skipped. Anything else is refused, as is a prefab name used by two files.
 struct AssetFiles {
@@ -23,6 +24,8 @@ struct AssetFiles {
     std::vector<AssetFile> prefabs;
     std::vector<AssetFile> clips;
     std::vector<AssetFile> materials;
+    std::vector<AssetFile> sounds;
+    std::vector<AssetFile> sprites;
 
     static AssetFiles find(const std::filesystem::path& root);
 };

@@ -51,6 +51,16 @@ MaterialRef AssetLibrary::addMaterial(Material material) {
     return insertUnique(materials_, name, std::make_shared<Material>(std::move(material)), "material");
 }
 
+const SoundRecipe& AssetLibrary::addSound(SoundRecipe sound) {
+    const std::string name = sound.name;
+    return *insertUnique(sounds_, name, std::make_unique<const SoundRecipe>(std::move(sound)), "sound");
+}
+
+const Sprite& AssetLibrary::addSprite(Sprite sprite) {
+    const std::string name = sprite.name;
+    return *insertUnique(sprites_, name, std::make_unique<const Sprite>(std::move(sprite)), "sprite");
+}
+
 const PrefabDesc* AssetLibrary::prefab(std::string_view name) const { return findIn(prefabs_, name); }
 
 const SceneDesc* AssetLibrary::scene(std::string_view name) const { return findIn(scenes_, name); }
@@ -58,5 +68,17 @@ const SceneDesc* AssetLibrary::scene(std::string_view name) const { return findI
 std::shared_ptr<const AnimationClip> AssetLibrary::clip(std::string_view name) const { return shareOf(clips_, name); }
 
 MaterialRef AssetLibrary::material(std::string_view name) const { return shareOf(materials_, name); }
+
+const SoundRecipe* AssetLibrary::sound(std::string_view name) const { return findIn(sounds_, name); }
+
+const Sprite* AssetLibrary::sprite(std::string_view name) const { return findIn(sprites_, name); }
+
+std::vector<const SoundRecipe*> AssetLibrary::sounds() const {
+    std::vector<const SoundRecipe*> all;
+    for (const auto& [name, recipe] : sounds_) {
+        all.push_back(recipe.get());
+    }
+    return all;
+}
 
 }  // namespace orbitra

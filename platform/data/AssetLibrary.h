@@ -4,16 +4,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/data/PrefabDesc.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Sprite.h"
 
 namespace orbitra {
 
-// Every description the game builds from: scenes, prefabs, clips and materials, by name.
-// Filled once at start-up (see loadAssets); building a scene or a copy never reads or parses
-// anything. Descriptions keep their addresses for the library's life, moves included, so
+// Every description the game builds from: scenes, prefabs, clips, materials, sounds and
+// sprites, by name. Filled once at start-up (see loadAssets); building a scene or a copy never
+// reads or parses anything. Descriptions keep their addresses for the library's life, moves included, so
 // prefab references made while loading stay valid.
 class AssetLibrary {
 public:
@@ -22,17 +25,25 @@ public:
     const AnimationClip& addClip(AnimationClip clip);
     // The shared material renderers take by name; its name is the material's.
     MaterialRef addMaterial(Material material);
+    const SoundRecipe& addSound(SoundRecipe sound);
+    const Sprite& addSprite(Sprite sprite);
 
     const PrefabDesc* prefab(std::string_view name) const;
     const SceneDesc* scene(std::string_view name) const;
     std::shared_ptr<const AnimationClip> clip(std::string_view name) const;
     MaterialRef material(std::string_view name) const;
+    const SoundRecipe* sound(std::string_view name) const;
+    const Sprite* sprite(std::string_view name) const;
+    // Every sound recipe, in name order: what a sound device prepares at start.
+    std::vector<const SoundRecipe*> sounds() const;
 
 private:
     std::map<std::string, std::unique_ptr<PrefabDesc>, std::less<>> prefabs_;
     std::map<std::string, std::unique_ptr<SceneDesc>, std::less<>> scenes_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     std::map<std::string, MaterialRef, std::less<>> materials_;
+    std::map<std::string, std::unique_ptr<const SoundRecipe>, std::less<>> sounds_;
+    std::map<std::string, std::unique_ptr<const Sprite>, std::less<>> sprites_;
 };
 
 }  // namespace orbitra

@@ -6,6 +6,8 @@
 #include "platform/data/ClipFileLoader.h"
 #include "platform/data/MaterialFileLoader.h"
 #include "platform/data/SceneFileLoader.h"
+#include "platform/data/SoundFileLoader.h"
+#include "platform/data/SpriteFileLoader.h"
 #include "platform/data/TextFile.h"
 
 namespace orbitra {
@@ -24,7 +26,8 @@ void loadEach(const std::vector<AssetFile>& files, Load load) {
 AssetLibrary loadAssets(const std::filesystem::path& root, const ClassRegistry& classes) {
     const AssetFiles files = AssetFiles::find(root);
     AssetLibrary library;
-    // Materials and clips name nothing else, so they come first and prefabs and scenes can use them.
+    // Materials, clips, sounds and sprites name nothing else, so they come first and prefabs and
+    // scenes can use them.
     loadEach(files.materials, [&](const AssetFile& file, const std::string& text) {
         Material material;
         material.name = file.name;
@@ -36,6 +39,18 @@ AssetLibrary loadAssets(const std::filesystem::path& root, const ClassRegistry& 
         clip.name = file.name;
         ClipFileLoader(file.label, text).load(clip);
         library.addClip(std::move(clip));
+    });
+    loadEach(files.sounds, [&](const AssetFile& file, const std::string& text) {
+        SoundRecipe sound;
+        sound.name = file.name;
+        SoundFileLoader(file.label, text).load(sound);
+        library.addSound(std::move(sound));
+    });
+    loadEach(files.sprites, [&](const AssetFile& file, const std::string& text) {
+        Sprite sprite;
+        sprite.name = file.name;
+        SpriteFileLoader(file.label, text).load(sprite);
+        library.addSprite(std::move(sprite));
     });
     // Every prefab is in the library, still empty, before any file is read, so references to
     // prefabs resolve wherever (and in whichever order) those prefabs are defined.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EngineError.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/data/KeyRule.h"
 #include "platform/data/MessageText.h"
 #include "platform/data/SectionReader.h"
@@ -57,7 +58,7 @@ Value withoutLocalRefs(const Value& value) {
 
 SceneFileLoader::SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes,
                                  const AssetLibrary& library)
-    : classes_(&classes), lexer_(text, std::move(file)), values_(lexer_, ValueNames{&library, &refs_}) {}
+    : classes_(&classes), library_(&library), lexer_(text, std::move(file)), values_(lexer_, ValueNames{&library, &refs_}) {}
 
 void SceneFileLoader::loadPrefab(PrefabDesc& prefab) {
     read("prefab", prefab, nullptr);
@@ -167,10 +168,22 @@ void SceneFileLoader::componentKey(std::string_view key, int line) {
     if (const NumberRange* range = NumberRange::ofField(class_->name, field.name); range && !range->holds(value)) {
         lexer_.failAt(line, "'" + field.name + "' " + range->rule());
     }
+    checkSpriteName(field, value, line);
     try {
         field.set(prototype_.get(), value);
     } catch (const EngineError& error) {
         lexer_.failAt(line, error.what());
+    }
+}
+
+// An image names a sprite of the library; an empty name draws a plain rectangle.
+void SceneFileLoader::checkSpriteName(const FieldInfo& field, const Value& value, int line) const {
+    if (class_->name != "Image" || field.name != "sprite") {
+        return;
+    }
+    const std::string& name = *value.as<std::string>();
+    if (!name.empty() && library_->sprite(name) == nullptr) {
+        lexer_.failAt(line, "unknown sprite '" + name + "'");
     }
 }
 

@@ -40,9 +40,11 @@ private:
     void behaviourKey(std::string_view key, int line);
     const FieldInfo& settableField(std::string_view key) const;
     void validate(const FieldInfo& field, const Value& value, int line);
+    void checkSpriteName(const FieldInfo& field, const Value& value, int line) const;
     BehaviourDesc& currentBehaviour() { return desc_->objects.back().behaviours.back(); }
 
     const ClassRegistry* classes_;
+    const AssetLibrary* library_;
     Lexer lexer_;
     LocalRefTable refs_;
     ValueParser values_;

@@ -14,6 +14,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -73,9 +75,29 @@ Binding parseBinding(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
+// A number field that refuses a negative value (a size, speed, count or duration).
+template <class C, class M>
+void notNegativeField(ClassBuilder<C>& b, const char* name, M C::*member) {
+    b.property(
+        name, [member](const C& c) { return c.*member; },
+        [name, member](C& c, M value) {
+            if (value < M{}) {
+                throw EngineError(std::string("field '") + name + "' must not be negative");
+            }
+            c.*member = value;
+        });
+}
+
 void registerRendering(ClassRegistry& r) {
     r.addComponent<MeshRenderer>([](ClassBuilder<MeshRenderer>& b) {
-        b.field("mesh", &MeshRenderer::mesh)
+        b.property(
+            "mesh", [](const MeshRenderer& m) { return m.mesh; },
+            [](MeshRenderer& m, std::string name) {
+                if (!isMeshName(name)) {
+                    throw EngineError(std::string("unknown mesh '") + name + "'; a mesh is one of " + meshNameList());
+                }
+                m.mesh = std::move(name);
+            })
             .property(
                 "material", [](const MeshRenderer& m) { return m.material(); },
                 [](MeshRenderer& m, MaterialRef material) {
@@ -89,11 +111,36 @@ void registerRendering(ClassRegistry& r) {
                 [](MeshRenderer& m, Rgba color) { m.ownMaterial().color = color; });
     });
     r.addComponent<Camera>([](ClassBuilder<Camera>& b) {
-        b.field("background", &Camera::background).field("fieldOfView", &Camera::fieldOfView).field("depth", &Camera::depth);
+        b.field("background", &Camera::background)
+            .field("fieldOfView", &Camera::fieldOfView)
+            .field("depth", &Camera::depth)
+            .property(
+                "nearClip", [](const Camera& c) { return c.nearClip; },
+                [](Camera& c, float near) {
+                    if (!(near > 0.0f && near < c.farClip)) {
+                        throw EngineError("field 'nearClip' must be more than 0 and less than farClip");
+                    }
+                    c.nearClip = near;
+                })
+            .property(
+                "farClip", [](const Camera& c) { return c.farClip; },
+                [](Camera& c, float far) {
+                    if (!(far > c.nearClip)) {
+                        throw EngineError("field 'farClip' must be more than nearClip");
+                    }
+                    c.farClip = far;
+                });
     });
     r.addComponent<Light>(
         [](ClassBuilder<Light>& b) { b.field("color", &Light::color).field("intensity", &Light::intensity); });
     r.addComponent<BlurEffect>([](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius); });
+    r.addComponent<ParticleBurst>([](ClassBuilder<ParticleBurst>& b) {
+        notNegativeField(b, "count", &ParticleBurst::count);
+        notNegativeField(b, "speed", &ParticleBurst::speed);
+        notNegativeField(b, "lifetime", &ParticleBurst::lifetime);
+        notNegativeField(b, "size", &ParticleBurst::size);
+        b.field("color", &ParticleBurst::color).field("gravity", &ParticleBurst::gravity);
+    });
 }
 
 void registerPhysics(ClassRegistry& r) {
@@ -131,10 +178,14 @@ void registerUi(ClassRegistry& r) {
             .field("fontSize", &TextLabel::fontSize)
             .property(
                 "align", [](const TextLabel& t) { return kAlignWords.name(t.align); },
-                [](TextLabel& t, std::string word) { t.align = kAlignWords.parse(word); });
+                [](TextLabel& t, std::string word) { t.align = kAlignWords.parse(word); })
+            .field("bold", &TextLabel::bold);
     });
     r.addComponent<WorldText>([](ClassBuilder<WorldText>& b) {
-        b.field("text", &WorldText::text).field("color", &WorldText::color).field("size", &WorldText::size);
+        b.field("text", &WorldText::text)
+            .field("color", &WorldText::color)
+            .field("size", &WorldText::size)
+            .field("bold", &WorldText::bold);
     });
     r.addComponent<Image>([](ClassBuilder<Image>& b) {
         b.field("sprite", &Image::sprite)

@@ -13,6 +13,9 @@ public:
     Rgba background = Rgba::black();
     float fieldOfView = 60.0f;
     int depth = 0;
+    // Distances of the near and far clipping planes in front of the camera.
+    float nearClip = 0.3f;
+    float farClip = 300.0f;
 };
 
 }  // namespace orbitra

@@ -1,11 +1,18 @@
 #include "platform/scene/GameObject.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/World.h"
 
 namespace orbitra {
 
 GameObject::GameObject(World& world, std::string name, TagId tag, GameObject* parent, uint32_t id)
-    : world_(&world), name_(std::move(name)), tag_(tag), id_(id), parent_(parent), transform_(*this) {
+    : world_(&world),
+      name_(std::move(name)),
+      tag_(tag),
+      id_(id),
+      createdAt_(world.engine().time()),
+      parent_(parent),
+      transform_(*this) {
     if (parent != nullptr) {
         parent->children_.push_back(this);
         activeInHierarchy_ = parent->activeInHierarchy_;

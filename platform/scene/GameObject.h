@@ -32,6 +32,8 @@ public:
     bool compareTag(std::string_view tag) const { return tagName() == tag; }
     // Creation serial, unique for the life of the engine.
     uint32_t id() const { return id_; }
+    // Engine time when the object was made (effects that play out from their creation use it).
+    double createdAt() const { return createdAt_; }
     ObjectHandle handle() const { return handle_; }
     World& world() const { return *world_; }
 
@@ -84,6 +86,7 @@ private:
     std::string name_;
     TagId tag_;
     uint32_t id_;
+    double createdAt_;
     ObjectHandle handle_;
     GameObject* parent_;
     std::vector<GameObject*> children_;

@@ -32,6 +32,10 @@ void LocalZoneInterstitials::releaseHandlers(Registration registration) {
 void LocalZoneInterstitials::request(std::string_view zoneId) {
     context_.trace().adCalled("zone", "request", zoneId);
     requestedZone_ = zoneId;
+    // The window's card always has an advertisement to show, so every request is filled.
+    if (presenter_ != nullptr) {
+        deliver();
+    }
 }
 
 void LocalZoneInterstitials::show(const ZoneAd& ad) {

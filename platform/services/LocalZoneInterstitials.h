@@ -30,7 +30,7 @@ public:
     std::shared_ptr<const ZoneAd> deliver();
     void expire();
 
-    // A window's card, presented for every show.
+    // A window's card, presented for every show; with one, every request is filled at once.
     void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
 
     // The ids of the ads shown, in order.

@@ -18,6 +18,8 @@ public:
     Rgba color = Rgba::white();
     float fontSize = 40.0f;
     TextAlign align = TextAlign::Center;
+    // Set in the bold face (titles, buttons).
+    bool bold = false;
 };
 
 }  // namespace orbitra

@@ -14,7 +14,9 @@ public:
 
     std::string text;
     Rgba color = Rgba::white();
+    // The height of a capital letter, in world units.
     float size = 1.0f;
+    bool bold = false;
 };
 
 }  // namespace orbitra

@@ -70,7 +70,8 @@ const BadFile kSectionsAndNames[] = {
      "prefabs/more/burst.prefab:0: prefab 'burst' is also defined in prefabs/burst.prefab"},
     {"scenes/notes.txt", "", "scenes/notes.txt:0: unexpected here; scenes/ holds .scene files"},
     {"textures/wall.png", "",
-     "textures:0: unexpected here; an assets folder holds scenes/, prefabs/, clips/, materials/ and config/"},
+     "textures:0: unexpected here; an assets folder holds scenes/, prefabs/, clips/, materials/, sounds/, sprites/ "
+     "and config/"},
 };
 INSTANTIATE_TEST_SUITE_P(SectionsAndNames, AssetLoadErrorTest, ::testing::ValuesIn(kSectionsAndNames));
 
@@ -100,6 +101,9 @@ const BadFile kReferences[] = {
      "scenes/s.scene:4: unknown material 'glas'"},
     {"scenes/s.scene", "[scene]\n[object a]\n[component AnimationPlayer]\nclips = [\"spin\", \"spun\"]\n",
      "scenes/s.scene:4: unknown clip 'spun'"},
+    {"prefabs/p.prefab", "[prefab]\n[object a]\n[component MeshRenderer]\nmesh = \"cylindre\"\n",
+     "prefabs/p.prefab:4: unknown mesh 'cylindre'; a mesh is one of cube, sphere, cylinder, cone, capsule, torus, "
+     "diamond, plane"},
     {"scenes/s.scene", "[scene]\n[object a]\n[behaviour Rig]\nplayers = [\n  @a,\n  @nobody,\n]\n[object b]\n",
      "scenes/s.scene:6: unknown object 'nobody'"},
     {"scenes/s.scene", "[scene]\n[object a]\n[behaviour Rig]\nbox = @b\n[object b]\n",
@@ -152,6 +156,10 @@ const BadFile kValues[] = {
      "scenes/s.scene:4: 'radius' must not be negative"},
     {"scenes/s.scene", "[scene]\n[object a]\n[component Image]\nfill = 1.5\n",
      "scenes/s.scene:4: 'fill' must be within 0..1"},
+    {"scenes/s.scene", "[scene]\n[object a]\n[component ParticleBurst]\nlifetime = -0.5\n",
+     "scenes/s.scene:4: field 'lifetime' must not be negative"},
+    {"scenes/s.scene", "[scene]\n[object a]\n[component Camera]\nfarClip = 0.1\n",
+     "scenes/s.scene:4: field 'farClip' must be more than nearClip"},
     {"scenes/s.scene", "[scene]\nfogStart = -1\n", "scenes/s.scene:2: 'fogStart' must not be negative"},
     {"scenes/s.scene", "[scene]\n[object a]\n[behaviour Rig]\nmode = \"medium\"\n",
      "scenes/s.scene:4: field 'mode' expects slow or fast"},
@@ -209,6 +217,39 @@ const BadFile kClipsAndMaterials[] = {
      "materials/m.material:2: unknown section [track]; a material file holds only [material]"},
 };
 INSTANTIATE_TEST_SUITE_P(ClipsAndMaterials, AssetLoadErrorTest, ::testing::ValuesIn(kClipsAndMaterials));
+
+const BadFile kSounds[] = {
+    {"sounds/s.sound", "[sound]\n[voice]\nwave = \"saw\"\n",
+     "sounds/s.sound:3: 'wave' is one of \"sine\", \"square\", \"triangle\" and \"noise\", not \"saw\""},
+    {"sounds/s.sound", "[sound]\n[voice]\nwave = \"sine\"\nduration = -0.1\n",
+     "sounds/s.sound:4: 'duration' must be within 0..5"},
+    {"sounds/s.sound", "[sound]\n[voice]\nduration = 0\n", "sounds/s.sound:3: 'duration' must be more than 0"},
+    {"sounds/s.sound", "[sound]\n[voice]\ndecay = 0\n", "sounds/s.sound:3: 'decay' must be more than 0"},
+    {"sounds/s.sound", "[sound]\n[voice]\nfrom = 25000\n", "sounds/s.sound:3: 'from' must be within 20..20000"},
+    {"sounds/s.sound", "[sound]\n[voice]\ngain = 1.5\n", "sounds/s.sound:3: 'gain' must be within 0..1"},
+    {"sounds/s.sound", "[sound]\n[voice]\nwave = \"sine\"\nfrom = 440\nduration = 0.5\n",
+     "sounds/s.sound:2: a voice needs a 'gain'"},
+    {"sounds/s.sound",
+     "[sound]\n[voice]\nwave = \"sine\"\nfrom = 440\nduration = 0.5\ngain = 0.5\n"
+     "\n[voice]\nwave = \"noise\"\n",
+     "sounds/s.sound:8: a voice needs a 'from'"},
+    {"sounds/s.sound",
+     "[sound]\n[voice]\nwave = \"sine\"\nfrom = 440\nduration = 0.5\nattack = 0.25\nrelease = 0.5\ngain = 0.5\n",
+     "sounds/s.sound:2: the attack and release take 0.75 s, more than the voice's 0.5 s"},
+    {"sounds/s.sound",
+     "[sound]\n[voice]\nwave = \"sine\"\nfrom = 440\nduration = 0.5\ngain = 0.5\n"
+     "[voice]\nwave = \"sine\"\nfrom = 440\nduration = 0.5\ngain = 0.75\n",
+     "sounds/s.sound:7: the gains of the voices add up to 1.25; more than 1 could clip"},
+    {"sounds/s.sound", "[sound]\n", "sounds/s.sound:1: a sound needs a [voice]"},
+    {"sounds/s.sound", "[sound]\ngain = 0.5\n",
+     "sounds/s.sound:2: [sound] has no key 'gain'; keys go in its [voice] sections"},
+    {"sounds/s.sound", "[sound]\n[voice]\npitch = 440\n", "sounds/s.sound:3: [voice] has no key 'pitch'"},
+    {"sounds/s.sound", "[sound]\n[voice high]\n", "sounds/s.sound:2: [voice] takes no name"},
+    {"sounds/s.sound", "[sound]\n[note]\n", "sounds/s.sound:2: unknown section [note]; a sound holds [voice] sections"},
+    {"sounds/s.sound", "[voice]\n", "sounds/s.sound:1: the file must start with [sound]"},
+    {"sounds/coin.wav", "", "sounds/coin.wav:0: unexpected here; sounds/ holds .sound files"},
+};
+INSTANTIATE_TEST_SUITE_P(Sounds, AssetLoadErrorTest, ::testing::ValuesIn(kSounds));
 
 TEST(AssetLoadFolderTest, AMissingFolderIsRefused) {
     const ClassRegistry classes;

@@ -76,5 +76,21 @@ TEST(AdPresenterTest, InterstitialsShowASkippableCardOnlyWhenThereIsAnAd) {
     EXPECT_TRUE(card.shown[0].skippable && card.shown[1].skippable);
 }
 
+TEST(AdPresenterTest, WithACardEveryZoneRequestIsFilled) {
+    ServiceHarness s;
+    HeldCard card;
+    LocalZoneInterstitials& zone = s.services().zoneInterstitials();
+    zone.configure("app7", {}, {"zoneA"});
+    std::vector<int> delivered;
+    zone.setHandlers([&](const std::shared_ptr<const ZoneAd>& ad) { delivered.push_back(ad->id); }, nullptr);
+    zone.request("zoneA");
+    s.engine().runFrame();
+    EXPECT_TRUE(delivered.empty()) << "without a card only a script delivers";
+    s.services().setAdPresenter(&card);
+    zone.request("zoneA");
+    s.engine().runFrame();
+    EXPECT_EQ(delivered, std::vector<int>{1});
+}
+
 }  // namespace
 }  // namespace orbitra::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "common/Vec2.h"
+#include "platform/services/AdPresenter.h"
+#include "platform/ui/UiRect.h"
+
+namespace orbitra {
+class GlUiRenderer;
+}
+
+namespace orbitra::desktop {
+
+// The local advertisement card: a full-screen in-house advertisement with a countdown. A
+// skippable one has a skip button; when the countdown ends the card closes as watched. The game
+// is paused while it is up, as it would be behind a real advertisement.
+class AdCard : public AdPresenter {
+public:
+    static constexpr double kSeconds = 5.0;
+
+    void present(const AdCardRequest& request, std::function<void(bool skipped)> done) override;
+    bool showing() const { return shown_.has_value(); }
+    // Closes the card as watched once its countdown has run out.
+    void update(double now);
+    // A press on the card; the skip button closes a skippable card as skipped.
+    void press(Vec2 canvasPoint);
+    void draw(GlUiRenderer& ui, double now) const;
+
+private:
+    struct Shown {
+        AdCardRequest request;
+        std::function<void(bool)> done;
+        std::optional<double> start;
+    };
+    // Whole seconds left, counting down from kSeconds.
+    int secondsLeft(double now) const;
+    void close(bool skipped);
+
+    static constexpr UiRect kSkipButton{{210.0f, 1060.0f}, {300.0f, 110.0f}};
+    std::optional<Shown> shown_;
+};
+
+}  // namespace orbitra::desktop

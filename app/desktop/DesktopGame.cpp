@@ -1,0 +1,203 @@
+#include "app/desktop/DesktopGame.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "platform/al/AlSoundDevice.h"
+#include "platform/automation/CommandError.h"
+#include "platform/automation/JsonWriter.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/ui/CanvasViewport.h"
+
+namespace orbitra::desktop {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// After a stall the game slows for a moment instead of jumping ahead.
+constexpr int kMaxFramesPerDisplayFrame = 4;
+
+void sleepUntil(double deadline) {
+    const double wait = deadline - DesktopWindow::now();
+    if (wait > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
+                         std::ostream& out, std::ostream& err)
+    : options_(options),
+      out_(&out),
+      err_(&err),
+      fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
+      window_(options.width, options.height, "Orbitra"),
+      settings_(options.run.dataDir, err),
+      engine_(classes, data.assets, settings_, engineConfigFor(options.run)),
+      trace_(engine_, out),
+      renderer_(std::make_unique<GlRenderer>(data.assets, fonts_.get())),
+      sound_(std::make_unique<AlSoundDevice>(data.assets, err)),
+      clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
+    engine_.setBuildConfig(data.config);
+    engine_.services().network().setReachability(options.run.net);
+    engine_.services().screenshots().setCapture(renderer_.get());
+    if (options.run.trace) {
+        engine_.setListener(&trace_);
+    }
+    engine_.setRenderer([this] {
+        if (drawInFrame_) {
+            drawFrame();
+        }
+    });
+    engine_.loadScene(kFirstScene);
+}
+
+DesktopGame::~DesktopGame() {
+    engine_.setListener(nullptr);
+    engine_.services().screenshots().setCapture(nullptr);
+    engine_.services().setAdPresenter(nullptr);
+}
+
+void DesktopGame::start() { stepFrames(1); }
+
+int DesktopGame::play() {
+    // A person watches advertisements on the card; every placement has one to show.
+    engine_.services().setAdPresenter(&card_);
+    engine_.services().videoAds().setReady("rewardedVideo", true);
+    engine_.services().videoAds().setReady("video", true);
+    engine_.services().preloadInterstitials().setPreloaded(true);
+    start();
+    while (!window_.closeRequested() && !engine_.services().application().quitRequested()) {
+        if (window_.minimised()) {
+            window_.waitEvents();
+            clock_.restart();
+            continue;
+        }
+        for (const WindowEvent& event : window_.pollEvents()) {
+            handle(event);
+        }
+        const double now = DesktopWindow::now();
+        card_.update(now);
+        if (card_.showing()) {
+            clock_.restart();
+            drawFrame();
+        } else {
+            stepFrames(clock_.framesDue(now));
+        }
+        // The trace reaches a reader as it happens.
+        out_->flush();
+        sleepUntil(card_.showing() ? now + kFrameSeconds : clock_.nextDeadline());
+    }
+    return 0;
+}
+
+void DesktopGame::stepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        // Only the latest frame is drawn; it is drawn in its frame's render phase.
+        drawInFrame_ = i + 1 == count;
+        engine_.runFrame();
+        afterFrame();
+    }
+    drawInFrame_ = false;
+}
+
+void DesktopGame::afterFrame() { sound_->play(engine_.audio()); }
+
+void DesktopGame::handle(const WindowEvent& event) {
+    Input& input = engine_.input();
+    const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
+    switch (event.kind) {
+        case WindowEvent::Kind::Press:
+            if (card_.showing()) {
+                card_.press(viewport.toCanvas(event.point));
+            } else if (viewport.contains(event.point)) {
+                input.queuePress(viewport.toCanvas(event.point));
+            }
+            break;
+        case WindowEvent::Kind::Tap:
+            if (!card_.showing()) {
+                input.queueTouch();
+            }
+            break;
+        case WindowEvent::Kind::Back:
+            if (!card_.showing()) {
+                input.queueKeyDown(Input::kBackKey);
+            }
+            break;
+        case WindowEvent::Kind::Focus:
+            input.queueFocus(event.focused);
+            break;
+    }
+}
+
+std::optional<Vec2> DesktopGame::heldCanvasPoint() const {
+    const std::optional<Vec2> held = window_.heldPoint();
+    if (!held || card_.showing()) {
+        return std::nullopt;
+    }
+    return CanvasViewport(window_.framebufferWidth(), window_.framebufferHeight()).toCanvas(*held);
+}
+
+double DesktopGame::drawFrame() {
+    const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
+    const double start = DesktopWindow::now();
+    renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
+    card_.draw(renderer_->ui(), start);
+    glFinish();
+    const double drawn = DesktopWindow::now() - start;
+    writePendingScreenshot();
+    renderer_->present(viewport, window_.framebufferWidth(), window_.framebufferHeight());
+    window_.swapBuffers();
+    if (!firstFrameAt_) {
+        firstFrameAt_ = std::chrono::steady_clock::now();
+    }
+    return drawn;
+}
+
+void DesktopGame::writePendingScreenshot() {
+    if (!pendingScreenshot_) {
+        return;
+    }
+    const bool ok = renderer_->capturePng(*pendingScreenshot_);
+    JsonWriter json;
+    json.beginObject().key("screenshot").string(pendingScreenshot_->string()).key("ok").boolean(ok).endObject();
+    *out_ << json.text() << '\n' << std::flush;
+    pendingScreenshot_.reset();
+}
+
+int DesktopGame::runScript(std::istream& standardInput) {
+    // Every frame is drawn and shown in real time; closing the window ends the script.
+    double deadline = DesktopWindow::now();
+    engine_.setRenderer([this, &deadline] {
+        drawFrame();
+        afterFrame();
+        deadline += kFrameSeconds;
+        sleepUntil(deadline);
+        window_.pollEvents();
+        if (window_.closeRequested()) {
+            engine_.services().application().requestQuit();
+        }
+    });
+    ScriptRunner runner(engine_, *out_);
+    addScreenshotCommand(runner);
+    const int status = runScriptOption(options_.run.script, runner, standardInput, *err_);
+    if (pendingScreenshot_) {
+        drawFrame();
+    }
+    return status;
+}
+
+void DesktopGame::addScreenshotCommand(ScriptRunner& runner) {
+    runner.addCommand("screenshot", [this](const std::vector<std::string>& words) {
+        if (words.size() != 2) {
+            throw CommandError("usage: screenshot FILE");
+        }
+        pendingScreenshot_ = std::filesystem::path(words[1]);
+    });
+}
+
+}  // namespace orbitra::desktop

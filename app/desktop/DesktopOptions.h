@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/automation/HeadlessOptions.h"
+
+namespace orbitra::desktop {
+
+// `orbitra-desktop [--size WxH] [--bench-render] [runner options]`: the runner's options (the
+// script among them; none means a person plays) with --fps ignored, as a window runs in real time.
+struct DesktopOptions {
+    HeadlessOptions run;
+    int width = 450;
+    int height = 800;
+    // Draws a run frame after frame and prints the draw times instead of playing.
+    bool benchRender = false;
+};
+
+// Throws CommandError naming a bad or unknown option.
+DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, HeadlessOptions defaults);
+
+}  // namespace orbitra::desktop

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/gl/Gl.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/render/BlurKernel.h"
+
+namespace orbitra {
+
+// A full-screen gaussian blur in two separable passes, across then down. Blurs of a pixel or more
+// run at half resolution through two textures of the blur's own, and a bilinear copy brings the
+// result back to full size: the blur hides the coarser grid, and most of the work is done on a
+// quarter of the pixels. Smaller blurs go across into one such texture and straight back down
+// into the picture. Needs a current GL context.
+class GlBlur {
+public:
+    GlBlur();
+    ~GlBlur();
+    GlBlur(const GlBlur&) = delete;
+    GlBlur& operator=(const GlBlur&) = delete;
+
+    // Blurs a width x height colour texture in place; the radius is BlurEffect::radius (see
+    // BlurPlan). Keeps the bound framebuffer and the viewport; leaves depth test, culling and
+    // blending off.
+    void apply(GLuint colorTexture, int width, int height, float radius);
+
+private:
+    // A texture of the blur's own with a framebuffer that draws into it.
+    struct WorkTarget {
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The blur program for one number of taps: a loop of fixed length compiles to straight code,
+    // much faster on a software rasteriser than a loop bounded by a uniform.
+    struct TapProgram {
+        explicit TapProgram(std::size_t taps);
+        GlProgram program;
+        GLint step;
+        GLint centreWeight;
+        GLint taps;
+    };
+
+    static void resize(WorkTarget& target, int width, int height);
+    const TapProgram& programFor(std::size_t taps);
+    void pass(GLuint source, GLuint targetFramebuffer, int targetWidth, int targetHeight, float stepX, float stepY,
+              const BlurKernel& kernel);
+
+    // Made when a blur first needs them.
+    std::array<std::unique_ptr<TapProgram>, BlurKernel::kMaxTaps + 1> programs_;
+    GLuint vertexArray_ = 0;
+    GLuint sampler_ = 0;
+    WorkTarget across_;
+    WorkTarget down_;
+    GLuint pictureFramebuffer_ = 0;
+};
+
+}  // namespace orbitra

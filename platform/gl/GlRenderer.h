@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "common/Vec2.h"
+#include "platform/ui/Fonts.h"
+#include "platform/services/ScreenCapture.h"
+
+namespace orbitra {
+
+class AssetLibrary;
+class CanvasViewport;
+class GlBlur;
+class GlFrameTarget;
+class GlSceneRenderer;
+class GlUiRenderer;
+class World;
+
+// Draws a frame: the picture of the camera that is seen (cameras draw in ascending depth, each
+// clearing to its background, so the last one is all that shows), its blur when switched on, the
+// 3D text it sees, then the canvases. It reads the
+// world and never changes it. The picture is kept off screen, so a capture can read the last
+// finished frame whenever the game asks.
+class GlRenderer : public ScreenCapture {
+public:
+    // Needs a current GL ES 3.0 context. The fonts are baked beforehand (see Fonts), as that
+    // can be done on another thread while the window opens.
+    GlRenderer(const AssetLibrary& assets, Fonts fonts);
+    ~GlRenderer() override;
+
+    // Draws into the off-screen picture, sized to the viewport. heldPoint: where a finger or
+    // mouse button is held, in canvas units, for the pressed look of buttons.
+    void draw(const World& world, double time, const CanvasViewport& viewport, std::optional<Vec2> heldPoint);
+    // The UI renderer, for a front end's own cards drawn over the picture after draw().
+    GlUiRenderer& ui() { return *ui_; }
+    // Shows the picture in the window.
+    void present(const CanvasViewport& viewport, int windowWidth, int windowHeight);
+
+    bool capturePng(const std::filesystem::path& file) override;
+
+private:
+    void drawCamera(const World& world, double time);
+
+    Fonts fonts_;
+    std::unique_ptr<GlFrameTarget> target_;
+    std::unique_ptr<GlSceneRenderer> scene_;
+    std::unique_ptr<GlBlur> blur_;
+    std::unique_ptr<GlUiRenderer> ui_;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gl/Gl.h"
+#include "platform/gl/GlMeshCache.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/render/DrawList.h"
+
+namespace orbitra {
+
+class Camera;
+class World;
+
+// Draws what a camera sees of the world: meshes lit by the first active light and the ambient
+// light, fogged by distance; glass as a clear, shiny see-through look; particle sparks as small
+// camera-facing gems. Meshes are uploaded once; each frame uploads one buffer of per-instance
+// data and draws each run of same-mesh items with one instanced call.
+class GlSceneRenderer {
+public:
+    // Compiles the shaders and uploads the meshes: needs a current GL context.
+    GlSceneRenderer();
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    // Draws into the bound framebuffer (which needs a depth buffer) and viewport, after clearing
+    // the viewport to the camera's background colour. `time` is the engine time, which the
+    // particle bursts play out by. Leaves depth test, culling and blending off.
+    void drawCamera(const World& world, const Camera& camera, int viewportWidth, int viewportHeight, double time);
+
+private:
+    // Where a program keeps the per-frame values; -1 for those it does not use.
+    struct FrameUniforms {
+        explicit FrameUniforms(const GlProgram& program);
+        GLint viewProjection, cameraPosition, cameraRight, cameraUp;
+        GLint fogColor, fogStart, fogScale;
+        GLint ambient, lightDirection, lightColor, highlightDirection, highlightColor;
+    };
+    struct Program {
+        Program(const char* name, const std::string& vertex, const std::string& fragment);
+        GlProgram program;
+        FrameUniforms uniforms;
+    };
+
+    void setFrameUniforms(const DrawList& list, const World& world);
+    void uploadInstances(const DrawList& list);
+    void drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance);
+    void pointInstanceAttributes(std::size_t firstInstance) const;
+    void drawSparks(const DrawList& list);
+
+    Program surface_;
+    Program glass_;
+    Program sparks_;
+    GlMeshCache meshes_;
+    GLuint instanceBuffer_ = 0;
+    GLuint sparkArray_ = 0;
+    GLuint sparkBuffer_ = 0;
+    std::vector<float> instanceData_;
+    std::vector<float> sparkData_;
+};
+
+}  // namespace orbitra

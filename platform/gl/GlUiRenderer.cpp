@@ -1,0 +1,123 @@
+#include "platform/gl/GlUiRenderer.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "platform/core/EngineError.h"
+#include "platform/gl/GlUiPassState.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/WorldText.h"
+
+namespace orbitra {
+
+namespace {
+
+// World text is laid out at this size, then scaled to its world height.
+constexpr float kWorldLayoutSize = 100.0f;
+constexpr UiRect kWorldLayoutBox{{-1e5f, -1e5f}, {2e5f, 2e5f}};
+
+// Both faces in one texture, the regular above the bold, so any text is one texture read.
+GLuint uploadAtlases(const FontAtlas& regular, const FontAtlas& bold) {
+    if (regular.width() != bold.width()) {
+        throw EngineError("the regular and bold font atlases must be equally wide");
+    }
+    std::vector<uint8_t> pixels = regular.pixels();
+    pixels.insert(pixels.end(), bold.pixels().begin(), bold.pixels().end());
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, regular.width(), regular.height() + bold.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+Mat4 canvasProjection() {
+    return Mat4::orthographic(0.0f, Canvas::kReferenceSize.x, Canvas::kReferenceSize.y, 0.0f, -1.0f, 1.0f);
+}
+
+// From layout coordinates (y down, laid out at kWorldLayoutSize) to the text's place in the world.
+Mat4 worldTextPlacement(const GameObject& object, const WorldText& text, const FontAtlas& font) {
+    const Transform& transform = object.transform();
+    const float perUnit = text.size / (font.capHeight() * kWorldLayoutSize);
+    return Mat4::trs(transform.position(), transform.rotation(), transform.lossyScale()) *
+           Mat4::scaling({perUnit, -perUnit, 1.0f});
+}
+
+}  // namespace
+
+GlUiRenderer::GlUiRenderer(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold)
+    : atlas_(uploadAtlases(regular, bold)), list_(assets, regular, bold), batch_(regular.height(), bold.height()) {}
+
+GlUiRenderer::~GlUiRenderer() { glDeleteTextures(1, &atlas_); }
+
+void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewportHeight,
+                                std::optional<Vec2> heldPoint) {
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    list_.build(world, heldPoint);
+    batchList();
+    drawBatch(canvasProjection(), false);
+}
+
+void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection) {
+    batch_.clear();
+    for (const GameObject* object : world.objects()) {
+        const WorldText* text = object->getComponent<WorldText>();
+        if (text == nullptr || !text->enabled || !object->alive() || !object->activeInHierarchy() ||
+            text->text.empty()) {
+            continue;
+        }
+        list_.clear();
+        list_.addText(text->text, kWorldLayoutBox, kWorldLayoutSize, TextAlign::Center, text->color, text->bold);
+        const Mat4 placement = worldTextPlacement(*object, *text, list_.font(text->bold));
+        for (const UiDrawItem& item : list_.items()) {
+            batch_.addText(std::get<TextRun>(item), list_.glyphs(), placement);
+        }
+    }
+    drawBatch(viewProjection, true);
+}
+
+void GlUiRenderer::drawOverlayPanel(const std::string& sprite, UiRect rect, Rgba color) {
+    list_.clear();
+    list_.addSprite(sprite, rect, color);
+    batchList();
+    drawBatch(canvasProjection(), false);
+}
+
+void GlUiRenderer::drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold) {
+    list_.clear();
+    list_.addText(text, rect, size, TextAlign::Center, color, bold);
+    batchList();
+    drawBatch(canvasProjection(), false);
+}
+
+void GlUiRenderer::batchList() {
+    batch_.clear();
+    for (const UiDrawItem& item : list_.items()) {
+        if (const auto* quad = std::get_if<SpriteQuad>(&item)) {
+            batch_.addSprite(*quad);
+        } else {
+            batch_.addText(std::get<TextRun>(item), list_.glyphs(), Mat4::identity());
+        }
+    }
+}
+
+void GlUiRenderer::drawBatch(const Mat4& matrix, bool depthTested) {
+    if (batch_.empty()) {
+        return;
+    }
+    const GlUiPassState state(depthTested);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    batch_.draw(shader_, matrix);
+}
+
+}  // namespace orbitra

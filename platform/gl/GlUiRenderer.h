@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/Mat4.h"
+#include "common/Rgba.h"
+#include "common/Vec2.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/GlUiBatch.h"
+#include "platform/gl/GlUiShader.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
+
+namespace orbitra {
+
+class AssetLibrary;
+class FontAtlas;
+class World;
+
+// Draws the UI over whatever the bound framebuffer holds: the canvases (the 720 x 1280 canvas
+// stretched over the whole viewport), the 3D texts of the scene, and a front end's own panels.
+// Everything is alpha-blended and drawn as one batch per call; the GL state it changes (blending,
+// depth test and writes, face culling) is put back as it was. Needs a current GL ES 3.0 context;
+// the fonts must outlive it.
+class GlUiRenderer {
+public:
+    GlUiRenderer(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold);
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+    // Every active canvas, without depth test. heldPoint: where a pointer is held down, in canvas
+    // units (the button under it looks pressed).
+    void drawCanvases(const World& world, int viewportWidth, int viewportHeight, std::optional<Vec2> heldPoint);
+    // Every active world text at its object's pose: centred on the object, capitals `size` high,
+    // read from the side its object's -z faces. Tested against the depth buffer, never writing
+    // it, and not fogged.
+    void drawWorldText(const World& world, const Mat4& viewProjection);
+    // Immediately, over the current viewport, in canvas units. An unknown sprite throws EngineError.
+    void drawOverlayPanel(const std::string& sprite, UiRect rect, Rgba color);
+    void drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold);
+
+private:
+    void batchList();
+    void drawBatch(const Mat4& matrix, bool depthTested);
+
+    GlUiShader shader_;
+    GLuint atlas_ = 0;
+    UiDrawList list_;
+    GlUiBatch batch_;
+};
+
+}  // namespace orbitra

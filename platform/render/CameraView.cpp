@@ -1,0 +1,39 @@
+#include "platform/render/CameraView.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+
+namespace orbitra {
+
+CameraView::CameraView(const Camera& camera, float aspect) {
+    const Transform& pose = camera.gameObject().transform();
+    const Quat rotation = pose.rotation();
+    position_ = pose.position();
+    forward_ = rotation.rotate(Vec3::forward());
+    right_ = rotation.rotate(Vec3::right());
+    up_ = rotation.rotate(Vec3::up());
+    view_ = Mat4::view(position_, rotation);
+    projection_ = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+    viewProjection_ = projection_ * view_;
+    // Each clip plane is the last row of the matrix plus or minus one of the others.
+    const Mat4& m = viewProjection_;
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+        const Vec3 normal{m.at(3, 0) + sign * m.at(row, 0), m.at(3, 1) + sign * m.at(row, 1),
+                          m.at(3, 2) + sign * m.at(row, 2)};
+        const float length = normal.length();
+        planes_[static_cast<std::size_t>(i)] = {normal / length, (m.at(3, 3) + sign * m.at(row, 3)) / length};
+    }
+}
+
+bool CameraView::mayShow(Vec3 centre, float radius) const {
+    for (const Plane& plane : planes_) {
+        if (dot(plane.normal, centre) + plane.offset < -radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace orbitra

@@ -1,0 +1,105 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/ParticleMotion.h"
+#include "platform/scene/World.h"
+
+namespace orbitra {
+
+namespace {
+
+float largestAxis(Vec3 v) { return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z))); }
+
+float fogHidingDistance(const RenderSettings& settings, const Camera& camera) {
+    const bool fogMatchesSky = settings.fog && settings.fogColor == camera.background;
+    return fogMatchesSky ? settings.fogEnd : std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+DrawList::DrawList(const World& world, const Camera& camera, float aspect, double time)
+    : view_(camera, aspect), fogHidesBeyond_(fogHidingDistance(world.renderSettings(), camera)) {
+    for (const GameObject* object : world.objects()) {
+        if (!object->alive() || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->components()) {
+            if (!component->enabled) {
+                continue;
+            }
+            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+                add(*object, *renderer);
+            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
+                add(*object, *burst, time);
+            } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && !light_) {
+                const Rgba c = light->color;
+                const float i = light->intensity;
+                light_ = SceneLight{object->transform().rotation().rotate(Vec3::forward()),
+                                    {c.r * i, c.g * i, c.b * i, c.a}};
+            }
+        }
+    }
+    sort();
+}
+
+bool DrawList::mayShow(Vec3 centre, float radius) const {
+    return (centre - view_.position()).length() - radius <= fogHidesBeyond_ && view_.mayShow(centre, radius);
+}
+
+void DrawList::add(const GameObject& object, const MeshRenderer& renderer) {
+    const std::optional<MeshId> mesh = findMesh(renderer.mesh);
+    const MaterialRef& material = renderer.material();
+    if (!mesh || !material) {
+        return;
+    }
+    const bool glass = material->look == MaterialLook::Glass;
+    if (material->color.a <= 0.0f && !glass) {
+        return;
+    }
+    const Transform& pose = object.transform();
+    const Vec3 position = pose.position();
+    const Vec3 scale = pose.lossyScale();
+    if (!mayShow(position, meshBoundingRadius(*mesh) * largestAxis(scale))) {
+        return;
+    }
+    const DrawItem item{*mesh,
+                        material->look,
+                        scale.x * scale.y * scale.z < 0.0f,
+                        Mat4::trs(position, pose.rotation(), scale),
+                        material->color,
+                        view_.depthOf(position)};
+    (glass || material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
+}
+
+void DrawList::add(const GameObject& object, const ParticleBurst& burst, double time) {
+    const Vec3 emitter = object.transform().position();
+    const auto age = static_cast<float>(time - object.createdAt());
+    for (const Particle& spark : burstParticles(burst, object.id(), age)) {
+        const Vec3 position = emitter + spark.offset;
+        if (mayShow(position, spark.size)) {
+            particles_.push_back({position, spark.size, {burst.color.r, burst.color.g, burst.color.b, spark.alpha}});
+        }
+    }
+}
+
+void DrawList::sort() {
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) {
+            return a.mesh < b.mesh;
+        }
+        if (a.mirrored != b.mirrored) {
+            return b.mirrored;
+        }
+        return a.depth < b.depth;
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+}
+
+}  // namespace orbitra

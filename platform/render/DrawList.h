@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "common/Mat4.h"
+#include "common/Rgba.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshShapes.h"
+
+namespace orbitra {
+
+class Camera;
+class GameObject;
+class MeshRenderer;
+class ParticleBurst;
+class World;
+
+// One mesh to draw: its world matrix, colour and look, and how far ahead of the camera it is.
+struct DrawItem {
+    MeshId mesh;
+    MaterialLook look;
+    // A negative scale turns the mesh inside out, so its winding is read the other way round.
+    bool mirrored;
+    Mat4 model;
+    Rgba color;
+    float depth;
+};
+
+// One spark of a particle burst, at its world position.
+struct ParticleSprite {
+    Vec3 position;
+    float size;
+    Rgba color;
+};
+
+// The first active light: the direction it shines in and its colour times its intensity.
+struct SceneLight {
+    Vec3 direction;
+    Rgba color;
+};
+
+// What one camera sees of the world at a moment, worked out on the CPU: the renderers enabled
+// on active objects that may be in view (a mesh name set in code that names no mesh draws
+// nothing), opaque ones grouped by mesh (near to far within a mesh,
+// so the depth test spares later pixels) and transparent ones (alpha below 1, or glass) far to
+// near; the sparks of the particle bursts; and the light. Reads the world and changes nothing.
+class DrawList {
+public:
+    DrawList(const World& world, const Camera& camera, float aspect, double time);
+
+    const CameraView& view() const { return view_; }
+    const std::vector<DrawItem>& opaque() const { return opaque_; }
+    const std::vector<DrawItem>& transparent() const { return transparent_; }
+    const std::vector<ParticleSprite>& particles() const { return particles_; }
+    const std::optional<SceneLight>& light() const { return light_; }
+
+private:
+    void add(const GameObject& object, const MeshRenderer& renderer);
+    void add(const GameObject& object, const ParticleBurst& burst, double time);
+    // Whether a sphere may show: inside the frustum and not wholly lost in the fog.
+    bool mayShow(Vec3 centre, float radius) const;
+    void sort();
+
+    CameraView view_;
+    // Beyond this distance the fog hides everything, when the fog has the background's colour.
+    float fogHidesBeyond_;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+    std::vector<ParticleSprite> particles_;
+    std::optional<SceneLight> light_;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,243 @@
+#include "platform/ui/FontAtlas.h"
+
+#include <algorithm>
+
+#include "platform/core/EngineError.h"
+#include "platform/ui/DistanceField.h"
+#include "platform/ui/FontFile.h"
+#include "platform/ui/Utf8Reader.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wcast-qual"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace orbitra {
+
+// A glyph's place while baking: the face's glyph, its box at the bake size and its cell in the
+// atlas (the box and the distance field's margin around it).
+struct FontAtlas::Cell {
+    std::size_t slot = 0;
+    int glyph = 0;
+    int x0 = 0;
+    int y0 = 0;
+    int width = 0;
+    int height = 0;
+    int atlasX = 0;
+    int atlasY = 0;
+
+    bool drawn() const { return glyph != 0 && width > 0 && height > 0; }
+    int cellWidth() const { return width + 2 * kSpread; }
+    int cellHeight() const { return height + 2 * kSpread; }
+};
+
+namespace {
+
+constexpr int kAtlasWidth = 1024;
+constexpr int kCellGap = 1;
+
+// Shelves of cells, tallest first, each shelf as tall as its first cell. Returns the height used.
+template <class Cell>
+int packShelves(std::vector<Cell*>& cells) {
+    std::sort(cells.begin(), cells.end(), [](const Cell* a, const Cell* b) {
+        return a->cellHeight() != b->cellHeight() ? a->cellHeight() > b->cellHeight() : a->slot < b->slot;
+    });
+    int x = 0;
+    int y = 0;
+    int shelfHeight = 0;
+    for (Cell* cell : cells) {
+        if (x + cell->cellWidth() > kAtlasWidth) {
+            x = 0;
+            y += shelfHeight + kCellGap;
+            shelfHeight = 0;
+        }
+        cell->atlasX = x;
+        cell->atlasY = y;
+        x += cell->cellWidth() + kCellGap;
+        shelfHeight = std::max(shelfHeight, cell->cellHeight());
+    }
+    return y + shelfHeight;
+}
+
+// A font with a kern table lists its pairs there (the same pairs as its positioning table in
+// the fonts we use), which is far quicker than asking for every pair.
+template <class Cell>
+std::vector<float> kerningTable(const stbtt_fontinfo& info, const std::vector<Cell>& cells, float emPerUnit) {
+    const std::size_t slots = cells.size();
+    std::vector<float> kerning(slots * slots, 0.0f);
+    const int tableLength = stbtt_GetKerningTableLength(&info);
+    if (tableLength == 0) {
+        for (std::size_t left = 0; left < slots; ++left) {
+            for (std::size_t right = 0; right < slots; ++right) {
+                const int units = stbtt_GetGlyphKernAdvance(&info, cells[left].glyph, cells[right].glyph);
+                kerning[left * slots + right] = static_cast<float>(units) * emPerUnit;
+            }
+        }
+        return kerning;
+    }
+    std::vector<std::pair<int, std::size_t>> slotsByGlyph;
+    for (const Cell& cell : cells) {
+        slotsByGlyph.emplace_back(cell.glyph, cell.slot);
+    }
+    std::sort(slotsByGlyph.begin(), slotsByGlyph.end());
+    const auto slotsOf = [&](int glyph) {
+        return std::equal_range(slotsByGlyph.begin(), slotsByGlyph.end(), std::pair<int, std::size_t>{glyph, 0},
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    std::vector<stbtt_kerningentry> table(static_cast<std::size_t>(tableLength));
+    stbtt_GetKerningTable(&info, table.data(), tableLength);
+    for (const stbtt_kerningentry& pair : table) {
+        const auto [leftBegin, leftEnd] = slotsOf(pair.glyph1);
+        const auto [rightBegin, rightEnd] = slotsOf(pair.glyph2);
+        for (auto left = leftBegin; left != leftEnd; ++left) {
+            for (auto right = rightBegin; right != rightEnd; ++right) {
+                kerning[left->second * slots + right->second] = static_cast<float>(pair.advance) * emPerUnit;
+            }
+        }
+    }
+    return kerning;
+}
+
+}  // namespace
+
+std::size_t FontAtlas::slotOf(char32_t codepoint) {
+    if (codepoint >= 32 && codepoint < 127) {
+        return codepoint - 32;
+    }
+    if (codepoint >= 160 && codepoint < 256) {
+        return codepoint - 160 + kAsciiSlots;
+    }
+    return '?' - 32;
+}
+
+char32_t FontAtlas::codepointOf(std::size_t slot) {
+    return static_cast<char32_t>(slot < kAsciiSlots ? slot + 32 : slot - kAsciiSlots + 160);
+}
+
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
+    const std::vector<unsigned char> bytes = readFontFile(fontFile);
+    stbtt_fontinfo info;
+    if (stbtt_InitFont(&info, bytes.data(), 0) == 0) {
+        throw EngineError(fontFile.string() + " is not a TrueType font");
+    }
+    const float emPerUnit = stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
+    const float bakeScale = emPerUnit * static_cast<float>(kBakeSize);
+    readFaceMetrics(info, emPerUnit);
+    std::vector<Cell> cells = measureCells(info, bakeScale);
+    drawAtlas(info, cells, bakeScale);
+    placeGlyphs(info, cells, emPerUnit);
+    kerning_ = kerningTable(info, cells, emPerUnit);
+}
+
+void FontAtlas::readFaceMetrics(const stbtt_fontinfo& info, float emPerUnit) {
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    ascent_ = static_cast<float>(ascent) * emPerUnit;
+    descent_ = static_cast<float>(-descent) * emPerUnit;
+    lineGap_ = static_cast<float>(lineGap) * emPerUnit;
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int capTop = 0;
+    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &capTop) != 0) {
+        capHeight_ = static_cast<float>(capTop) * emPerUnit;
+    }
+}
+
+std::vector<FontAtlas::Cell> FontAtlas::measureCells(const stbtt_fontinfo& info, float bakeScale) const {
+    std::vector<Cell> cells(kSlots);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        Cell& cell = cells[slot];
+        cell.slot = slot;
+        cell.glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(codepointOf(slot)));
+        int x1 = 0;
+        int y1 = 0;
+        stbtt_GetGlyphBitmapBox(&info, cell.glyph, bakeScale, bakeScale, &cell.x0, &cell.y0, &x1, &y1);
+        cell.width = x1 - cell.x0;
+        cell.height = y1 - cell.y0;
+    }
+    return cells;
+}
+
+// Packs the glyphs that have outlines and draws each one's distance field into its cell.
+void FontAtlas::drawAtlas(const stbtt_fontinfo& info, std::vector<Cell>& cells, float bakeScale) {
+    std::vector<Cell*> drawn;
+    for (Cell& cell : cells) {
+        if (cell.drawn()) {
+            drawn.push_back(&cell);
+        }
+    }
+    width_ = kAtlasWidth;
+    height_ = (packShelves(drawn) + 3) / 4 * 4;
+    pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
+    DistanceField field;
+    std::vector<uint8_t> coverage;
+    for (const Cell* cell : drawn) {
+        coverage.assign(static_cast<std::size_t>(cell->width * cell->height), 0);
+        stbtt_MakeGlyphBitmap(&info, coverage.data(), cell->width, cell->height, cell->width, bakeScale, bakeScale,
+                              cell->glyph);
+        field.build(coverage.data(), cell->width, cell->height, kSpread, static_cast<float>(kSpread),
+                    pixels_.data() + cell->atlasY * width_ + cell->atlasX, width_);
+    }
+}
+
+// Each glyph's metrics in ems and its cell in atlas coordinates. Characters the face does not
+// have take the question mark's place, for kerning too.
+void FontAtlas::placeGlyphs(const stbtt_fontinfo& info, std::vector<Cell>& cells, float emPerUnit) {
+    const float emPerTexel = 1.0f / static_cast<float>(kBakeSize);
+    const Vec2 texel{1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_)};
+    for (const Cell& cell : cells) {
+        Glyph& glyph = glyphs_[cell.slot];
+        int advance = 0;
+        int bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, cell.glyph, &advance, &bearing);
+        glyph.advance = static_cast<float>(advance) * emPerUnit;
+        glyph.visible = cell.drawn();
+        if (glyph.visible) {
+            const Vec2 corner{static_cast<float>(cell.atlasX), static_cast<float>(cell.atlasY)};
+            const Vec2 size{static_cast<float>(cell.cellWidth()), static_cast<float>(cell.cellHeight())};
+            glyph.offset = Vec2(static_cast<float>(cell.x0 - kSpread), static_cast<float>(cell.y0 - kSpread)) * emPerTexel;
+            glyph.size = size * emPerTexel;
+            glyph.uvMin = scale(corner, texel);
+            glyph.uvMax = scale(corner + size, texel);
+        }
+    }
+    const Cell& question = cells[slotOf('?')];
+    for (Cell& cell : cells) {
+        if (cell.glyph == 0) {
+            glyphs_[cell.slot] = glyphs_[question.slot];
+            cell.glyph = question.glyph;
+        }
+    }
+}
+
+float FontAtlas::measure(std::string_view utf8, float pixelSize) const {
+    float widest = 0.0f;
+    float line = 0.0f;
+    char32_t previous = 0;
+    char32_t c = 0;
+    Utf8Reader reader(utf8);
+    while (reader.next(c)) {
+        if (c == '\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            previous = 0;
+            continue;
+        }
+        line += glyph(c).advance + (previous != 0 ? kerning(previous, c) : 0.0f);
+        previous = c;
+    }
+    return std::max(widest, line) * pixelSize;
+}
+
+}  // namespace orbitra

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "common/Vec2.h"
+
+struct stbtt_fontinfo;
+
+namespace orbitra {
+
+// One face of a TrueType font, baked once into a single-channel atlas of signed-distance glyphs
+// (printable ASCII and Latin-1), so text stays crisp at any size from one small texture. Every
+// metric is in ems: multiply by the pixel size (the em height) to place text. A character the
+// atlas lacks shows as '?'.
+class FontAtlas {
+public:
+    struct Glyph {
+        float advance = 0.0f;
+        // From the pen on the baseline to the top-left of the glyph's quad (y down), and the
+        // quad's size; the quad includes the distance field's margin around the outline.
+        Vec2 offset;
+        Vec2 size;
+        // The quad's corners in the atlas, 0..1.
+        Vec2 uvMin;
+        Vec2 uvMax;
+        bool visible = false;  // false for blanks
+    };
+
+    static constexpr int kBakeSize = 48;  // the em height glyphs are rasterised at, in texels
+    static constexpr int kSpread = 6;     // texels of distance on either side of an outline
+
+    // Reads and bakes the font; a missing, unreadable or malformed file throws EngineError
+    // naming it.
+    explicit FontAtlas(const std::filesystem::path& fontFile);
+
+    const Glyph& glyph(char32_t codepoint) const { return glyphs_[slotOf(codepoint)]; }
+    // The pen adjustment between two characters.
+    float kerning(char32_t left, char32_t right) const {
+        return kerning_[slotOf(left) * kSlots + slotOf(right)];
+    }
+    float ascent() const { return ascent_; }
+    float descent() const { return descent_; }  // below the baseline, positive
+    // Baseline to baseline.
+    float lineHeight() const { return ascent_ + descent_ + lineGap_; }
+    float capHeight() const { return capHeight_; }
+
+    // The width of the text's widest line set at the pixel size, kerning included.
+    float measure(std::string_view utf8, float pixelSize) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // width x height bytes, the top row first; 128 on an outline, higher inside.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+private:
+    // Printable ASCII, then the printable half of Latin-1.
+    static constexpr std::size_t kAsciiSlots = 95;
+    static constexpr std::size_t kSlots = kAsciiSlots + 96;
+    struct Cell;
+
+    static std::size_t slotOf(char32_t codepoint);
+    static char32_t codepointOf(std::size_t slot);
+
+    void readFaceMetrics(const stbtt_fontinfo& info, float emPerUnit);
+    std::vector<Cell> measureCells(const stbtt_fontinfo& info, float bakeScale) const;
+    void drawAtlas(const stbtt_fontinfo& info, std::vector<Cell>& cells, float bakeScale);
+    void placeGlyphs(const stbtt_fontinfo& info, std::vector<Cell>& cells, float emPerUnit);
+
+    std::array<Glyph, kSlots> glyphs_{};
+    std::vector<float> kerning_;
+    float ascent_ = 0.0f;
+    float descent_ = 0.0f;
+    float lineGap_ = 0.0f;
+    float capHeight_ = 0.0f;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace orbitra

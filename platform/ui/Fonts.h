@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/ui/FontAtlas.h"
+
+namespace orbitra {
+
+// The game's two typefaces, DejaVu Sans and DejaVu Sans Bold, baked from the fonts folder.
+// Throws EngineError naming a font file that cannot be read.
+struct Fonts {
+    std::unique_ptr<FontAtlas> regular;
+    std::unique_ptr<FontAtlas> bold;
+
+    static Fonts load(const std::filesystem::path& fontDir) {
+        return {std::make_unique<FontAtlas>(fontDir / "DejaVuSans.ttf"),
+                std::make_unique<FontAtlas>(fontDir / "DejaVuSans-Bold.ttf")};
+    }
+};
+
+}  // namespace orbitra

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/Vec2.h"
+#include "platform/ui/UiRect.h"
+
+namespace orbitra {
+
+// One glyph set in place: the quad it covers and the part of its font's atlas it shows.
+struct GlyphQuad {
+    UiRect rect;
+    Vec2 uvMin;
+    Vec2 uvMax;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/GlyphQuad.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+namespace orbitra {
+
+class FontAtlas;
+
+// Sets text inside a rectangle: lines aligned left, centred or right, the block centred
+// vertically; text wider than the rectangle wraps at spaces (and always at '\n'). When a single
+// word is wider than the rectangle, or the wrapped lines are taller than it, the text is set in
+// the largest size at which everything fits, so it never spills out of its box.
+class TextLayout {
+public:
+    struct Result {
+        float pixelSize = 0.0f;  // the size the text was set in
+        int lines = 0;
+    };
+
+    explicit TextLayout(const FontAtlas& font) : font_(&font) {}
+
+    // Appends the quads of the visible glyphs, in reading order.
+    Result layOut(std::string_view utf8, UiRect rect, float pixelSize, TextAlign align, std::vector<GlyphQuad>& out);
+
+private:
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    float fittingSize(float pixelSize, Vec2 box);
+    // Width in ems of text_[begin, end), kerning included.
+    float width(std::size_t begin, std::size_t end) const;
+    float widestWord() const;
+    void wrap(float maxWidthEm);
+    float blockHeight() const;
+    void place(const Line& line, float left, float baseline, float size, std::vector<GlyphQuad>& out) const;
+
+    const FontAtlas* font_;
+    std::vector<char32_t> text_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace orbitra

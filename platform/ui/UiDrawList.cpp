@@ -1,0 +1,132 @@
+#include "platform/ui/UiDrawList.h"
+
+#include "platform/core/EngineError.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiSystem.h"
+
+namespace orbitra {
+
+namespace {
+
+// The rectangle scaled about its pivot by the object's scale in x and y.
+UiRect scaledRect(UiRect rect, const GameObject& object) {
+    const Vec3 factor = object.transform().lossyScale();
+    if (factor.x == 1.0f && factor.y == 1.0f) {
+        return rect;
+    }
+    const UiElement* element = object.getComponent<UiElement>();
+    const Vec2 pivot = element != nullptr ? element->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 fixedPoint = rect.origin + scale(pivot, rect.size);
+    const Vec2 size{rect.size.x * factor.x, rect.size.y * factor.y};
+    return {fixedPoint - scale(pivot, size), size};
+}
+
+// The nearest button on the object or above it, up to its canvas.
+const Button* controlOf(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const Button* button = at->getComponent<Button>(); button != nullptr && button->enabled) {
+            return button;
+        }
+        if (at->getComponent<Canvas>() != nullptr) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+float luminance(Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+}  // namespace
+
+UiDrawList::UiDrawList(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold)
+    : assets_(&assets), regular_(&regular), bold_(&bold), regularLayout_(regular), boldLayout_(bold) {}
+
+void UiDrawList::clear() {
+    items_.clear();
+    glyphs_.clear();
+}
+
+void UiDrawList::build(const World& world, std::optional<Vec2> heldPoint) {
+    clear();
+    const UiSystem ui(world);
+    const Button* pressed = nullptr;
+    if (heldPoint) {
+        pressed = dynamic_cast<const Button*>(ui.pick(*heldPoint));
+        pressed = pressed != nullptr && pressed->interactable ? pressed : nullptr;
+    }
+    for (const GameObject* object : ui.drawOrder()) {
+        addObject(ui, *object, pressed);
+    }
+}
+
+UiDrawList::ControlLook UiDrawList::lookOf(const GameObject& object, const Button* pressed) const {
+    const Button* control = controlOf(object);
+    if (control == nullptr) {
+        return {};
+    }
+    if (!control->interactable) {
+        return {kInactiveImage, kInactiveText, 0.0f};
+    }
+    if (control == pressed) {
+        return {kPressedImage, {}, kPressedDrop};
+    }
+    return {};
+}
+
+void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const Button* pressed) {
+    const Image* image = object.getComponent<Image>();
+    const TextLabel* label = object.getComponent<TextLabel>();
+    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f;
+    const bool drawsLabel = label != nullptr && label->enabled && !label->text.empty();
+    if (!drawsImage && !drawsLabel) {
+        return;
+    }
+    const std::optional<UiRect> laidOut = ui.rectOf(object);
+    if (!laidOut) {
+        return;
+    }
+    const ControlLook look = lookOf(object, pressed);
+    UiRect rect = scaledRect(*laidOut, object);
+    rect.origin.y += look.drop;
+    if (drawsImage) {
+        // A sprite name set at run time that names nothing draws as a plain rectangle.
+        items_.push_back(SpriteQuad{rect, assets_->sprite(image->sprite), image->color, look.image, image->fillAmount(),
+                                    image->fillDirection, look.drop});
+    }
+    if (drawsLabel) {
+        const float textScale = object.transform().lossyScale().y;
+        addText(label->text, rect, label->fontSize * textScale, label->align, look.text.apply(label->color),
+                label->bold);
+    }
+}
+
+void UiDrawList::addSprite(std::string_view sprite, UiRect rect, Rgba color) {
+    const Sprite* found = assets_->sprite(sprite);
+    if (found == nullptr && !sprite.empty()) {
+        throw EngineError("unknown sprite '" + std::string(sprite) + "'");
+    }
+    items_.push_back(SpriteQuad{rect, found, color, {}, 1.0f, FillDirection::Horizontal, 0.0f});
+}
+
+void UiDrawList::addText(std::string_view text, UiRect rect, float size, TextAlign align, Rgba color, bool bold) {
+    const std::size_t first = glyphs_.size();
+    const TextLayout::Result laidOut = (bold ? boldLayout_ : regularLayout_).layOut(text, rect, size, align, glyphs_);
+    if (glyphs_.size() == first) {
+        return;
+    }
+    TextRun run{first, glyphs_.size() - first, color, bold, {}, {}};
+    if (luminance(color) > kShadowedLuminance) {
+        run.shadow = {kTextShadow.r, kTextShadow.g, kTextShadow.b, kTextShadow.a * color.a};
+        run.shadowOffset = Vec2{0.4f, 1.0f} * (laidOut.pixelSize * kShadowDrop);
+    }
+    items_.push_back(run);
+}
+
+}  // namespace orbitra

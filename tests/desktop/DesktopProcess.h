@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace orbitra::test {
+
+struct DesktopRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real `orbitra-desktop` on a display with the given arguments and waits for it. Its
+// output goes through files in `folder`, so a long run never blocks on a full pipe.
+inline DesktopRun runDesktop(const std::string& display, std::vector<std::string> args,
+                             const std::filesystem::path& folder) {
+    const std::filesystem::path outFile = folder / "stdout.txt";
+    const std::filesystem::path errFile = folder / "stderr.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        setenv("DISPLAY", display.c_str(), 1);
+        // Mesa's software renderer; no sound device, so a test run is silent wherever it runs;
+        // and the GL driver's own allocations are not the game's leaks.
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        args.insert(args.begin(), ORBITRA_DESKTOP_BINARY);
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        execve(ORBITRA_DESKTOP_BINARY, argv.data(), environ);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    auto slurp = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
+}
+
+}  // namespace orbitra::test

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/GameClasses.h"
+#include "platform/automation/GameSetup.h"
+#include "platform/reflect/ClassRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/PngFile.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/desktop/DesktopProcess.h"
+#include "tests/desktop/XvfbDisplay.h"
+#include "tests/game/ProcessState.h"
+
+namespace orbitra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shots are kept for people to look at: build/<preset>/test-artifacts/desktop/.
+const fs::path kShots = fs::path(ORBITRA_TEST_ARTIFACTS) / "desktop";
+
+// One window run, real time, that visits the screens a player meets.
+std::string script() {
+    std::string text;
+    const auto add = [&text](const char* lines) { text += lines; };
+    const auto shot = [&text](const char* name) { text += "screenshot " + (kShots / name).string() + "\n"; };
+    add("frames 30\n");
+    shot("main.png");
+    add("frames 2\nset @player0.active false\nframes 2\n");
+    shot("main-without-character.png");
+    add("frames 2\nset @player0.active true\ntap\nseconds 3\n");
+    shot("run.png");
+    add("frames 2\ncall gameManager.levelClearedFn\nseconds 2\n");
+    shot("level-cleared.png");
+    add("frames 2\npress loadMainScene\nframes 30\ntap\nseconds 2\ncall gameManager.adsOrGameOver\nseconds 1\n");
+    shot("continue-1.png");
+    add("seconds 1.2\n");
+    shot("continue-2.png");
+    add("frames 2\n");
+    return text;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+struct Shot {
+    PngImage image;
+
+    Pixel at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                               static_cast<std::size_t>(x)) * 4u;
+        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    }
+    // The share of the rectangle's pixels that pass the test.
+    template <class Test>
+    double share(UiRect rect, Test test) const {
+        int passed = 0;
+        int total = 0;
+        for (int y = static_cast<int>(rect.origin.y); y < static_cast<int>(rect.origin.y + rect.size.y); ++y) {
+            for (int x = static_cast<int>(rect.origin.x); x < static_cast<int>(rect.origin.x + rect.size.x); ++x) {
+                passed += test(x, y) ? 1 : 0;
+                ++total;
+            }
+        }
+        return total == 0 ? 0.0 : static_cast<double>(passed) / total;
+    }
+};
+
+int distance(Pixel a, Pixel b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+Pixel toPixel(Rgba c) {
+    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            static_cast<int>(std::lround(c.b * 255))};
+}
+
+// What the shots should show, worked out from the same scene run headless with the same seed:
+// the colour scheme, where the UI's rectangles are, and where the character stands on screen.
+struct Expected {
+    Rgba fog;
+    Vec2 character;
+    UiRect title, levelsButton, countdown, clearedTitle, clearedCard;
+};
+
+Expected expectedLayout() {
+    resetProcessWideState();
+    ClassRegistry classes;
+    game::registerGameClasses(classes);
+    std::ostringstream err;
+    const std::optional<GameData> data = loadGameData(ORBITRA_ASSETS_DIR, classes, err);
+    EXPECT_TRUE(data) << err.str();
+    SettingsStore settings{fs::path{}};
+    Engine engine(classes, data->assets, settings, {});
+    engine.loadScene(kFirstScene);
+    engine.runFrames(30);
+    World& world = engine.world();
+    const UiSystem ui(world);
+    const auto rect = [&](const char* name) { return *ui.rectOf(*world.findByName(name)); };
+    const Vec3 ndc = CameraView(*world.mainCamera(), 720.0f / 1280.0f)
+                         .viewProjection()
+                         .project(world.findByName("player0")->transform().position());
+    Expected expected{world.renderSettings().fogColor,
+                      {(ndc.x + 1.0f) * 360.0f, (1.0f - ndc.y) * 640.0f},
+                      rect("title"),
+                      rect("levelBtn"),
+                      rect("t"),
+                      rect("levelClearTitle"),
+                      rect("levelClearCard")};
+    resetProcessWideState();
+    return expected;
+}
+
+// The shot as written, or a black picture (and a failure) when it is missing.
+Shot load(const char* name, const DesktopRun& run) {
+    std::optional<PngImage> image = readPng(kShots / name);
+    EXPECT_TRUE(image) << name << " was not written; stderr: " << run.err;
+    if (!image) {
+        return {PngImage{720, 1280, std::vector<uint8_t>(720u * 1280u * 4u)}};
+    }
+    EXPECT_EQ(image->width, 720);
+    EXPECT_EQ(image->height, 1280);
+    return {*std::move(image)};
+}
+
+void expectSkyInFogColour(const Shot& s, const Expected& expected) {
+    const Pixel fog = toPixel(expected.fog);
+    // A strip of open sky between the top bar's controls and the horizon.
+    EXPECT_GT(s.share({{300, 115}, {120, 20}}, [&](int x, int y) { return distance(s.at(x, y), fog) <= 3; }), 0.9);
+}
+
+void expectMainScreenLayout(const Shot& s, const Expected& expected) {
+    const Pixel fog = toPixel(expected.fog);
+    // The title's letters are white on the sky; the levels button is a solid panel.
+    EXPECT_GT(s.share(expected.title, [&](int x, int y) { return distance(s.at(x, y), {255, 255, 255}) <= 20; }), 0.08);
+    EXPECT_GT(s.share(expected.levelsButton, [&](int x, int y) { return distance(s.at(x, y), fog) > 40; }), 0.8);
+}
+
+// Hiding the character changes the picture where the camera sees it, and only there.
+void expectCharacterInPlace(const Shot& with, const Shot& without, const Expected& expected) {
+    double sumX = 0;
+    double sumY = 0;
+    int count = 0;
+    for (int y = 0; y < 1280; ++y) {
+        for (int x = 0; x < 720; ++x) {
+            if (distance(with.at(x, y), without.at(x, y)) > 24) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 400) << "hiding the character changed almost nothing";
+    EXPECT_NEAR(sumX / count, expected.character.x, 40);
+    EXPECT_NEAR(sumY / count, expected.character.y, 60);
+}
+
+void expectCountdownChanged(const Shot& first, const Shot& second, const Expected& expected) {
+    EXPECT_GT(first.share(expected.countdown,
+                          [&](int x, int y) { return distance(first.at(x, y), second.at(x, y)) > 60; }),
+              0.03);
+}
+
+void expectClearedTitle(const Shot& s, const Expected& expected) {
+    const UiRect card = expected.clearedCard;
+    const Pixel cardColour = s.at(static_cast<int>(card.origin.x + 30), static_cast<int>(card.origin.y + card.size.y / 2));
+    EXPECT_GT(s.share(expected.clearedTitle, [&](int x, int y) { return distance(s.at(x, y), cardColour) > 80; }), 0.08);
+}
+
+// One window run on a virtual display, in real time, checked shot by shot. A single test, as
+// the run is the expensive part and every check reads its shots.
+TEST(DesktopScreenshotTest, AScriptedWindowRunShowsEachScreenAsAPlayerSeesIt) {
+    fs::remove_all(kShots);
+    fs::create_directories(kShots / "data");
+    const fs::path scriptFile = kShots / "script.txt";
+    std::ofstream(scriptFile) << script();
+    DesktopRun run;
+    {
+        const XvfbDisplay display;
+        run = runDesktop(display.display(),
+                         {"--size", "720x1280", "--data-dir", (kShots / "data").string(), "--script", scriptFile.string()},
+                         kShots);
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    // No sound device on a virtual display: the game says so once and plays on silently.
+    EXPECT_TRUE(run.err.empty() || run.err == "orbitra: no sound device (none could be opened); playing silent\n")
+        << run.err;
+    const Expected expected = expectedLayout();
+
+    const Shot main = load("main.png", run);
+    const Shot running = load("run.png", run);
+    {
+        SCOPED_TRACE("the sky of the main screen and of a run");
+        expectSkyInFogColour(main, expected);
+        expectSkyInFogColour(running, expected);
+    }
+    {
+        SCOPED_TRACE("the main screen's title and buttons");
+        expectMainScreenLayout(main, expected);
+    }
+    {
+        SCOPED_TRACE("the character");
+        expectCharacterInPlace(main, load("main-without-character.png", run), expected);
+    }
+    {
+        SCOPED_TRACE("the continue countdown");
+        expectCountdownChanged(load("continue-1.png", run), load("continue-2.png", run), expected);
+    }
+    {
+        SCOPED_TRACE("the level-cleared card");
+        expectClearedTitle(load("level-cleared.png", run), expected);
+    }
+}
+
+}  // namespace
+}  // namespace orbitra::test

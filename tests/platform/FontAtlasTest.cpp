@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineError.h"
+#include "platform/ui/FontAtlas.h"
+#include "tests/data/TempAssetFolder.h"
+
+namespace orbitra::test {
+namespace {
+
+const std::filesystem::path kFontDir = ORBITRA_FONT_DIR;
+
+// Baked once for the suite: the real face the game uses.
+const FontAtlas& dejaVu() {
+    static const FontAtlas font(kFontDir / "DejaVuSans.ttf");
+    return font;
+}
+
+std::string errorOf(const std::filesystem::path& path) {
+    try {
+        FontAtlas font(path);
+    } catch (const EngineError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// The atlas value at a point of a glyph's quad, given as fractions of the quad.
+int atlasValueAt(const FontAtlas& font, char32_t c, float fx, float fy) {
+    const FontAtlas::Glyph& g = font.glyph(c);
+    const int x = static_cast<int>((g.uvMin.x + (g.uvMax.x - g.uvMin.x) * fx) * static_cast<float>(font.width()));
+    const int y = static_cast<int>((g.uvMin.y + (g.uvMax.y - g.uvMin.y) * fy) * static_cast<float>(font.height()));
+    return font.pixels()[static_cast<std::size_t>(y * font.width() + x)];
+}
+
+TEST(FontAtlasTest, MeasureGrowsWithTheTextAndScalesWithTheSize) {
+    const FontAtlas& font = dejaVu();
+    const float one = font.measure("Orbit", 40);
+    EXPECT_GT(one, 40.0f);
+    EXPECT_GT(font.measure("Orbitra", 40), one);
+    EXPECT_FLOAT_EQ(font.measure("Orbit", 80), 2.0f * one);
+    EXPECT_FLOAT_EQ(font.measure("Orbit\nOrbitra", 40), font.measure("Orbitra", 40));
+    EXPECT_EQ(font.measure("", 40), 0.0f);
+}
+
+TEST(FontAtlasTest, PairsAreKerned) {
+    const FontAtlas& font = dejaVu();
+    EXPECT_LT(font.kerning('A', 'V'), 0.0f);
+    EXPECT_NEAR(font.measure("AV", 100), font.measure("A", 100) + font.measure("V", 100) + 100 * font.kerning('A', 'V'),
+                1e-3);
+    EXPECT_EQ(font.kerning('H', 'H'), 0.0f);
+}
+
+TEST(FontAtlasTest, CharactersOutsideTheAtlasShowAsAQuestionMark) {
+    const FontAtlas& font = dejaVu();
+    for (const char* text : {"\u20AC", "\u4E2D", "\x01", "\xFF"}) {
+        EXPECT_FLOAT_EQ(font.measure(text, 50), font.measure("?", 50)) << text;
+    }
+    EXPECT_EQ(font.glyph(0x20AC).uvMin, font.glyph('?').uvMin);
+    // Latin-1 has glyphs of its own.
+    EXPECT_NE(font.glyph(U'\u00E9').uvMin, font.glyph('?').uvMin);
+    EXPECT_NE(font.measure("\u00C4", 50), font.measure("?", 50));
+}
+
+TEST(FontAtlasTest, GlyphsAreDistanceFieldsWithTheOutlineAtTheMiddleValue) {
+    const FontAtlas& font = dejaVu();
+    EXPECT_GT(atlasValueAt(font, 'I', 0.5f, 0.5f), 160);  // inside the stem
+    EXPECT_LT(atlasValueAt(font, 'I', 0.02f, 0.5f), 40);  // in the margin beside it
+    EXPECT_FALSE(font.glyph(' ').visible);
+    EXPECT_GT(font.glyph(' ').advance, 0.2f);
+    EXPECT_GT(font.ascent(), font.capHeight());
+    EXPECT_GT(font.capHeight(), 0.6f);
+    EXPECT_LT(font.capHeight(), 0.8f);
+}
+
+TEST(FontAtlasTest, BadFilesAreRefusedNamingThem) {
+    TempAssetFolder folder;
+    const std::filesystem::path missing = folder.root() / "Nothing.ttf";
+    EXPECT_EQ(errorOf(missing), "cannot open the font file " + missing.string());
+
+    folder.write("notes.ttf", "this is not a font, though it is long enough to have a header");
+    EXPECT_EQ(errorOf(folder.root() / "notes.ttf"), (folder.root() / "notes.ttf").string() + " is not a TrueType font");
+
+    // The start of a real font: its table directory points past the end of the file.
+    std::ifstream in(kFontDir / "DejaVuSans.ttf", std::ios::binary);
+    const std::string start(std::istreambuf_iterator<char>(in), {});
+    folder.write("cut.ttf", start.substr(0, 400));
+    EXPECT_EQ(errorOf(folder.root() / "cut.ttf"), (folder.root() / "cut.ttf").string() + " is not a TrueType font");
+}
+
+}  // namespace
+}  // namespace orbitra::test
