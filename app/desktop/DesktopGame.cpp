@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <thread>
@@ -175,7 +176,8 @@ int DesktopGame::runScript(std::istream& standardInput) {
     engine_.setRenderer([this, &deadline] {
         drawFrame();
         afterFrame();
-        deadline += kFrameSeconds;
+        // A frame that took longer than its time is not made up for by rushing the next ones.
+        deadline = std::max(deadline + kFrameSeconds, DesktopWindow::now());
         sleepUntil(deadline);
         window_.pollEvents();
         if (window_.closeRequested()) {
@@ -188,6 +190,7 @@ int DesktopGame::runScript(std::istream& standardInput) {
     if (pendingScreenshot_) {
         drawFrame();
     }
+    engine_.setRenderer(nullptr);
     return status;
 }
 

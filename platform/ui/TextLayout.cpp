@@ -36,25 +36,43 @@ TextLayout::Result TextLayout::layOut(std::string_view utf8, UiRect rect, float 
 }
 
 // The size asked for if the text fits at it, else the largest that fits (to a hundredth of the
-// size asked for), found by halving; lines_ holds the wrapping at the size returned.
+// size asked for), found by halving; lines_ holds the balanced wrapping at the size returned.
 float TextLayout::fittingSize(float pixelSize, Vec2 box) {
     const float widest = widestWord();
     const auto fits = [&](float size) {
         wrap(box.x / size);
         return widest * size <= box.x && blockHeight() * size <= box.y;
     };
-    if (fits(pixelSize)) {
-        return pixelSize;
+    float size = pixelSize;
+    if (!fits(pixelSize)) {
+        float low = 0.0f;
+        float high = pixelSize;
+        while (high - low > pixelSize * 0.01f) {
+            const float middle = (low + high) / 2.0f;
+            (fits(middle) ? low : high) = middle;
+        }
+        size = std::max(low, pixelSize * 0.01f);
     }
-    float low = 0.0f;
-    float high = pixelSize;
-    while (high - low > pixelSize * 0.01f) {
-        const float middle = (low + high) / 2.0f;
-        (fits(middle) ? low : high) = middle;
-    }
-    const float size = std::max(low, pixelSize * 0.01f);
-    fits(size);
+    balance(widest, box.x / size);
     return size;
+}
+
+// Wraps as narrowly as the text allows without adding a line, so wrapped lines come out of
+// similar lengths rather than a full line and a stray word.
+void TextLayout::balance(float widestWordEm, float maxWidthEm) {
+    wrap(maxWidthEm);
+    const std::size_t lines = lines_.size();
+    if (lines < 2) {
+        return;
+    }
+    float low = widestWordEm;
+    float high = maxWidthEm;
+    while (high - low > maxWidthEm * 0.01f) {
+        const float middle = (low + high) / 2.0f;
+        wrap(middle);
+        (lines_.size() > lines ? low : high) = middle;
+    }
+    wrap(high);
 }
 
 float TextLayout::width(std::size_t begin, std::size_t end) const {

@@ -13,9 +13,10 @@ namespace orbitra {
 class FontAtlas;
 
 // Sets text inside a rectangle: lines aligned left, centred or right, the block centred
-// vertically; text wider than the rectangle wraps at spaces (and always at '\n'). When a single
-// word is wider than the rectangle, or the wrapped lines are taller than it, the text is set in
-// the largest size at which everything fits, so it never spills out of its box.
+// vertically; text wider than the rectangle wraps at spaces (and always at '\n') onto lines of
+// similar lengths. When a single word is wider than the rectangle, or the wrapped lines are
+// taller than it, the text is set in the largest size at which everything fits, so it never
+// spills out of its box.
 class TextLayout {
 public:
     struct Result {
@@ -35,6 +36,7 @@ private:
     };
 
     float fittingSize(float pixelSize, Vec2 box);
+    void balance(float widestWordEm, float maxWidthEm);
     // Width in ems of text_[begin, end), kerning included.
     float width(std::size_t begin, std::size_t end) const;
     float widestWord() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,16 @@ protected:
         quads.clear();
         return TextLayout(dejaVu()).layOut(text, rect, size, align, quads);
     }
+    // Where each line starts among the quads of left-aligned text: where the pen went back.
+    std::vector<std::size_t> lineStarts() const {
+        std::vector<std::size_t> starts{0};
+        for (std::size_t i = 1; i < quads.size(); ++i) {
+            if (quads[i].rect.origin.x < quads[i - 1].rect.origin.x) {
+                starts.push_back(i);
+            }
+        }
+        return starts;
+    }
     std::vector<GlyphQuad> quads;
 };
 
@@ -83,12 +94,29 @@ TEST_F(TextLayoutTest, WideTextWrapsAtSpacesOntoLinesOfTheBox) {
     EXPECT_EQ(result.pixelSize, 40.0f);
     ASSERT_EQ(result.lines, 2);
     ASSERT_EQ(quads.size(), 12u);  // the blanks draw nothing
-    const Ink first = inkOf(quads, 40, 0, 9);
-    const Ink second = inkOf(quads, 40, 9, 12);
-    EXPECT_NEAR(second.top - first.top, dejaVu().lineHeight() * 40, 0.5f);
-    EXPECT_NEAR(second.left, first.left, 1.0f);  // "NOW" starts the second line at the left edge
-    EXPECT_LE(first.right, 260.0f);
+    const std::vector<std::size_t> starts = lineStarts();
+    ASSERT_EQ(starts, (std::vector<std::size_t>{0, 4}));  // "HOLD", then "TIGHT NOW": the more even split
+    const Ink first = inkOf(quads, 40, 0, 4);
+    const Ink second = inkOf(quads, 40, 4, 12);
+    EXPECT_NEAR(quads[4].rect.origin.y - quads[0].rect.origin.y, dejaVu().lineHeight() * 40, 0.5f);  // H to T
+    // Both lines start their pens at the left edge.
+    EXPECT_NEAR(quads[0].rect.origin.x - dejaVu().glyph('H').offset.x * 40, 0.0f, 0.01f);
+    EXPECT_NEAR(quads[4].rect.origin.x - dejaVu().glyph('T').offset.x * 40, 0.0f, 0.01f);
+    EXPECT_LE(second.right, 260.0f);
     EXPECT_NEAR((first.top + second.bottom) / 2.0f, 150.0f, 0.12f * 40);
+}
+
+TEST_F(TextLayoutTest, WrappedLinesComeOutOfSimilarLengths) {
+    // Greedy wrapping would leave "one!" alone on the second line.
+    const std::string_view text = "Diamonds banked. On to the next one!";
+    const float wide = dejaVu().measure(text, 30);
+    const TextLayout::Result result = lay(text, {{0, 0}, {wide - 20, 120}}, 30, TextAlign::Left);
+    ASSERT_EQ(result.lines, 2);
+    const std::vector<std::size_t> starts = lineStarts();
+    ASSERT_EQ(starts.size(), 2u);
+    const float firstWidth = inkOf(quads, 30, 0, starts[1]).right;
+    const float secondWidth = inkOf(quads, 30, starts[1]).right;
+    EXPECT_NEAR(firstWidth, secondWidth, 0.25f * wide);
 }
 
 TEST_F(TextLayoutTest, ALineBreakAlwaysStartsALine) {
