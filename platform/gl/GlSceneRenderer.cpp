@@ -73,9 +73,9 @@ GlSceneRenderer::Program::Program(const char* name, const std::string& vertex, c
     : program(name, vertex, fragment), uniforms(program) {}
 
 GlSceneRenderer::GlSceneRenderer()
-    : surface_("scene surface", shaders::kSurfaceVertex,
-               joined({shaders::kFog, shaders::kLighting, shaders::kSurfaceFragment})),
-      glass_("scene glass", shaders::kSurfaceVertex,
+    : surface_("scene surface", joined({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
+               shaders::kSurfaceFragment),
+      glass_("scene glass", joined({shaders::kInstance, shaders::kGlassVertex}),
              joined({shaders::kFog, shaders::kLighting, shaders::kGlassFragment})),
       sparks_("scene sparks", shaders::kSparkVertex, joined({shaders::kFog, shaders::kSparkFragment})) {
     glGenBuffers(1, &instanceBuffer_);

@@ -17,8 +17,19 @@ vec3 fogged(vec3 colour, vec3 worldPosition) {
 }
 )";
 
+// The vertex stage's share of the fog: the fog amount at each vertex, left unclamped so that
+// it interpolates exactly along a surface and is clamped per pixel.
+inline constexpr const char* kFogAmount = R"(
+uniform vec3 u_cameraPosition;
+uniform float u_fogStart;
+uniform float u_fogScale;  // 1 / (end - start); 0 without fog
+float fogAmount(vec3 worldPosition) {
+    return (distance(worldPosition, u_cameraPosition) - u_fogStart) * u_fogScale;
+}
+)";
+
 // Meshes, one instance each: the model matrix's columns, the colour and whether it is lit.
-inline constexpr const char* kSurfaceVertex = R"(
+inline constexpr const char* kInstance = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_model0;
@@ -28,20 +39,14 @@ layout(location = 5) in vec4 a_model3;
 layout(location = 6) in vec4 a_color;
 layout(location = 7) in float a_lit;
 uniform mat4 u_viewProjection;
-out vec3 v_worldPosition;
-out vec3 v_normal;
-out vec4 v_color;
-out float v_lit;
-void main() {
-    vec4 world = mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0);
-    // The inverse transpose of rotation times scale: each axis divided by its squared length.
-    v_normal = a_model0.xyz * (a_normal.x / max(dot(a_model0.xyz, a_model0.xyz), 1e-12))
-             + a_model1.xyz * (a_normal.y / max(dot(a_model1.xyz, a_model1.xyz), 1e-12))
-             + a_model2.xyz * (a_normal.z / max(dot(a_model2.xyz, a_model2.xyz), 1e-12));
-    v_worldPosition = world.xyz;
-    v_color = a_color;
-    v_lit = a_lit;
-    gl_Position = u_viewProjection * world;
+vec4 instanceWorld() {
+    return mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0);
+}
+// The inverse transpose of rotation times scale: each axis divided by its squared length.
+vec3 instanceNormal() {
+    return a_model0.xyz * (a_normal.x / max(dot(a_model0.xyz, a_model0.xyz), 1e-12))
+         + a_model1.xyz * (a_normal.y / max(dot(a_model1.xyz, a_model1.xyz), 1e-12))
+         + a_model2.xyz * (a_normal.z / max(dot(a_model2.xyz, a_model2.xyz), 1e-12));
 }
 )";
 
@@ -62,16 +67,41 @@ vec3 rollOff(vec3 colour) {
 }
 )";
 
-// Lit and unlit materials.
+// Lit and unlit materials, lit per vertex: the meshes are faceted or finely divided, and on a
+// software renderer the pixels are what costs, so a pixel only adds its fog.
+inline constexpr const char* kSurfaceVertex = R"(
+out vec4 v_color;
+out float v_fog;
+void main() {
+    vec4 world = instanceWorld();
+    vec3 lit = rollOff(a_color.rgb * (u_ambient + diffuseLight(normalize(instanceNormal()))));
+    v_color = vec4(mix(a_color.rgb, lit, a_lit), a_color.a);
+    v_fog = fogAmount(world.xyz);
+    gl_Position = u_viewProjection * world;
+}
+)";
+
 inline constexpr const char* kSurfaceFragment = R"(
-in vec3 v_worldPosition;
-in vec3 v_normal;
+uniform vec3 u_fogColor;
 in vec4 v_color;
-in float v_lit;
+in float v_fog;
 out vec4 o_color;
 void main() {
-    vec3 lit = rollOff(v_color.rgb * (u_ambient + diffuseLight(normalize(v_normal))));
-    o_color = vec4(fogged(mix(v_color.rgb, lit, v_lit), v_worldPosition), v_color.a);
+    o_color = vec4(mix(v_color.rgb, u_fogColor, clamp(v_fog, 0.0, 1.0)), v_color.a);
+}
+)";
+
+// Glass is shaded per pixel: its rim and highlight need the normal at every pixel.
+inline constexpr const char* kGlassVertex = R"(
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = instanceWorld();
+    v_normal = instanceNormal();
+    v_worldPosition = world.xyz;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
 }
 )";
 

@@ -83,8 +83,10 @@ UiDrawList::ControlLook UiDrawList::lookOf(const GameObject& object, const Butto
 void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const Button* pressed) {
     const Image* image = object.getComponent<Image>();
     const TextLabel* label = object.getComponent<TextLabel>();
-    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f;
-    const bool drawsLabel = label != nullptr && label->enabled && !label->text.empty();
+    // Nothing wholly transparent is drawn (a faded-out shine, a hidden caption): on a software
+    // renderer every covered pixel costs, seen or not.
+    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f && image->color.a > 0.0f;
+    const bool drawsLabel = label != nullptr && label->enabled && !label->text.empty() && label->color.a > 0.0f;
     if (!drawsImage && !drawsLabel) {
         return;
     }
