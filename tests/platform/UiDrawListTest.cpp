@@ -110,6 +110,16 @@ TEST_F(UiDrawListTest, FillsShowPartOfTheirRectangle) {
     EXPECT_EQ(build().items().size(), 2u);  // an empty bar draws nothing
 }
 
+TEST_F(UiDrawListTest, WhollyTransparentImagesAndLabelsDrawNothing) {
+    bar->color.a = 0.0f;
+    playLabel->color.a = 0.0f;
+    build();
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(sprite(0).sprite, h.assets.sprite("button"));
+    bar->color.a = 0.01f;
+    EXPECT_EQ(build().items().size(), 2u);  // faint is still drawn
+}
+
 TEST_F(UiDrawListTest, TheButtonHeldDownIsDarkerAndLowerWithItsLabel) {
     build();
     const SpriteQuad idle = sprite(0);
