@@ -66,11 +66,12 @@ DesktopGame::~DesktopGame() {
 void DesktopGame::start() { stepFrames(1); }
 
 int DesktopGame::play() {
-    // A person watches advertisements on the card; every placement has one to show.
+    // A person watches advertisements on the card: both video placements are ready and every zone
+    // request is filled. Nothing is preloaded, so rewards come from videos watched to their end
+    // (the preloaded interstitial would grant them before it is even seen).
     engine_.services().setAdPresenter(&card_);
     engine_.services().videoAds().setReady("rewardedVideo", true);
     engine_.services().videoAds().setReady("video", true);
-    engine_.services().preloadInterstitials().setPreloaded(true);
     start();
     while (!window_.closeRequested() && !engine_.services().application().quitRequested()) {
         if (window_.minimised()) {
