@@ -5,15 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include "platform/core/ForeignCodeBegin.h"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
@@ -22,7 +14,7 @@
 // Decodes PNG and nothing else.
 #define STBI_ONLY_PNG
 #include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "platform/core/ForeignCodeEnd.h"
 
 namespace orbitra {
 

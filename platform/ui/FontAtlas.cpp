@@ -7,18 +7,11 @@
 #include "platform/ui/FontFile.h"
 #include "platform/ui/Utf8Reader.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wcast-qual"
+#include "platform/core/ForeignCodeBegin.h"
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
-#pragma GCC diagnostic pop
+#include "platform/core/ForeignCodeEnd.h"
 
 namespace orbitra {
 
