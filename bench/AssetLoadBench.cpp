@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/AssetLoader.h"
-#include "platform/reflect/ClassBuilder.h"
-#include "platform/reflect/ClassRegistry.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassBuilder.h"
+#include "orbitra/ClassRegistry.h"
 
 namespace orbitra::bench {
 namespace {

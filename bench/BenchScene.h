@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/data/AssetLibrary.h"
-#include "platform/engine/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/store/SettingsStore.h"
+#include "data/AssetLibrary.h"
+#include "engine/Engine.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/RigidBody.h"
+#include "orbitra/SphereCollider.h"
+#include "orbitra/ClassRegistry.h"
+#include "orbitra/MeshRenderer.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::bench {
 

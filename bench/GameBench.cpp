@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/GameClasses.h"
-#include "game/gameManager.h"
-#include "platform/automation/HeadlessRunner.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/engine/Engine.h"
-#include "platform/store/SettingsStore.h"
+#include "GameClasses.h"
+#include "flow/gameManager.h"
+#include "automation/HeadlessRunner.h"
+#include "config/BuildConfigLoader.h"
+#include "data/AssetLoader.h"
+#include "engine/Engine.h"
+#include "store/SettingsStore.h"
 #include "player/playerScript.h"
 
 namespace orbitra::bench {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchScene.h"
+#include "BenchScene.h"
 
 namespace orbitra::bench {
 namespace {

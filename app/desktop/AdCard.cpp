@@ -1,10 +1,10 @@
-#include "app/desktop/AdCard.h"
+#include "desktop/AdCard.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "platform/gl/GlUiRenderer.h"
+#include "gl/GlUiRenderer.h"
 
 namespace orbitra::desktop {
 

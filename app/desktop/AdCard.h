@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "common/Vec2.h"
-#include "platform/services/AdPresenter.h"
-#include "platform/ui/UiRect.h"
+#include "math/Vec2.h"
+#include "services/AdPresenter.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 class GlUiRenderer;

@@ -1,17 +1,17 @@
-#include "app/desktop/DesktopGame.h"
+#include "desktop/DesktopGame.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <thread>
 
-#include "platform/al/AlSoundDevice.h"
-#include "platform/automation/CommandError.h"
-#include "platform/automation/JsonWriter.h"
-#include "platform/automation/ScriptRunner.h"
-#include "platform/gl/Gl.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/ui/CanvasViewport.h"
+#include "al/AlSoundDevice.h"
+#include "automation/CommandError.h"
+#include "automation/JsonWriter.h"
+#include "automation/ScriptRunner.h"
+#include "gl/Gl.h"
+#include "gl/GlRenderer.h"
+#include "ui/CanvasViewport.h"
 
 namespace orbitra::desktop {
 

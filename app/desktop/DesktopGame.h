@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/AdCard.h"
-#include "app/desktop/DesktopOptions.h"
-#include "app/desktop/DesktopWindow.h"
-#include "platform/automation/GameSetup.h"
-#include "platform/automation/TraceWriter.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FixedStepClock.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Fonts.h"
+#include "desktop/AdCard.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/DesktopWindow.h"
+#include "automation/GameSetup.h"
+#include "automation/TraceWriter.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepClock.h"
+#include "store/SettingsStore.h"
+#include "ui/Fonts.h"
 
 namespace orbitra {
 class AlSoundDevice;

@@ -1,8 +1,8 @@
-#include "app/desktop/DesktopOptions.h"
+#include "desktop/DesktopOptions.h"
 
 #include <charconv>
 
-#include "platform/automation/CommandError.h"
+#include "automation/CommandError.h"
 
 namespace orbitra::desktop {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/HeadlessOptions.h"
+#include "automation/HeadlessOptions.h"
 
 namespace orbitra::desktop {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/DesktopWindow.h"
+#include "desktop/DesktopWindow.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/EngineError.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra::desktop {
 

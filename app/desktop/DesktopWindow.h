@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/WindowEvent.h"
-#include "common/Vec2.h"
+#include "desktop/WindowEvent.h"
+#include "math/Vec2.h"
 
 struct GLFWwindow;
 

@@ -1,12 +1,12 @@
-#include "app/desktop/RenderBench.h"
+#include "desktop/RenderBench.h"
 
 #include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
-#include "app/desktop/DesktopGame.h"
-#include "app/tools/LevelBot.h"
+#include "desktop/DesktopGame.h"
+#include "tools/LevelBot.h"
 
 namespace orbitra::desktop {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <iosfwd>
 
-#include "app/desktop/DesktopOptions.h"
-#include "platform/automation/GameSetup.h"
+#include "desktop/DesktopOptions.h"
+#include "automation/GameSetup.h"
 
 namespace orbitra {
 class ClassRegistry;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Vec2.h"
+#include "math/Vec2.h"
 
 namespace orbitra::desktop {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DesktopGame.h"
-#include "app/desktop/DesktopOptions.h"
-#include "app/desktop/RenderBench.h"
-#include "game/GameClasses.h"
-#include "platform/automation/CommandError.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/store/DataFolder.h"
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/RenderBench.h"
+#include "GameClasses.h"
+#include "automation/CommandError.h"
+#include "orbitra/ClassRegistry.h"
+#include "store/DataFolder.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/Autoplay.h"
-#include "game/GameClasses.h"
-#include "platform/automation/CommandError.h"
-#include "platform/automation/HeadlessRunner.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/store/DataFolder.h"
+#include "tools/Autoplay.h"
+#include "GameClasses.h"
+#include "automation/CommandError.h"
+#include "automation/HeadlessRunner.h"
+#include "orbitra/ClassRegistry.h"
+#include "store/DataFolder.h"
 
 namespace {
 

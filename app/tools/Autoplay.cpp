@@ -1,10 +1,10 @@
-#include "app/tools/Autoplay.h"
+#include "tools/Autoplay.h"
 
 #include <optional>
 #include <ostream>
 
-#include "app/tools/LevelBot.h"
-#include "platform/automation/GameSetup.h"
+#include "tools/LevelBot.h"
+#include "automation/GameSetup.h"
 
 namespace orbitra::tools {
 

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "platform/automation/HeadlessOptions.h"
+#include "automation/HeadlessOptions.h"
 
 namespace orbitra {
 class ClassRegistry;

@@ -1,12 +1,12 @@
-#include "app/tools/LevelBot.h"
+#include "tools/LevelBot.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "game/gameManager.h"
-#include "platform/automation/HeadlessRunner.h"
-#include "platform/engine/Engine.h"
-#include "platform/store/SettingsStore.h"
+#include "flow/gameManager.h"
+#include "automation/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::tools {
 

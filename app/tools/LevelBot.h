@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/config/BuildConfig.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/reflect/Value.h"
+#include "orbitra/BuildConfig.h"
+#include "data/AssetLibrary.h"
+#include "orbitra/ClassRegistry.h"
+#include "orbitra/Value.h"
 
 namespace orbitra::tools {
 

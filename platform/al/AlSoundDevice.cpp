@@ -1,13 +1,13 @@
-#include "platform/al/AlSoundDevice.h"
+#include "al/AlSoundDevice.h"
 
-#include "platform/al/QuietStandardError.h"
+#include "al/QuietStandardError.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/data/AssetLibrary.h"
+#include "audio/AudioSystem.h"
+#include "audio/SoundSynth.h"
+#include "data/AssetLibrary.h"
 
 namespace orbitra {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/OneShotPool.h"
+#include "audio/OneShotPool.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/anim/AnimationClip.h"
+#include "orbitra/AnimationClip.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "platform/anim/AnimationPlayer.h"
+#include "orbitra/AnimationPlayer.h"
 
 #include <cmath>
 
-#include "platform/core/EngineError.h"
-#include "platform/engine/Engine.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/WorldText.h"
+#include "orbitra/EngineError.h"
+#include "engine/Engine.h"
+#include "orbitra/MeshRenderer.h"
+#include "orbitra/Image.h"
+#include "orbitra/TextLabel.h"
+#include "orbitra/WorldText.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
-#include "platform/audio/AudioSystem.h"
+#include "audio/AudioSystem.h"
 
-#include "common/Scalar.h"
-#include "platform/engine/EngineListener.h"
+#include "math/Scalar.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

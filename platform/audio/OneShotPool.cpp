@@ -1,8 +1,8 @@
-#include "platform/audio/OneShotPool.h"
+#include "audio/OneShotPool.h"
 
 #include <algorithm>
 
-#include "platform/core/EngineError.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

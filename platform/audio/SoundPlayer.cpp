@@ -1,6 +1,6 @@
-#include "platform/audio/SoundPlayer.h"
+#include "orbitra/SoundPlayer.h"
 
-#include "platform/engine/Engine.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/SoundSynth.h"
+#include "audio/SoundSynth.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/SoundRecipe.h"
+#include "audio/SoundRecipe.h"
 
 namespace orbitra {
 

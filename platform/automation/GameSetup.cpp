@@ -1,11 +1,11 @@
-#include "platform/automation/GameSetup.h"
+#include "automation/GameSetup.h"
 
 #include <fstream>
 #include <ostream>
 
-#include "platform/automation/ScriptRunner.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/data/AssetLoader.h"
+#include "automation/ScriptRunner.h"
+#include "config/BuildConfigLoader.h"
+#include "data/AssetLoader.h"
 
 namespace orbitra {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/automation/HeadlessOptions.h"
-#include "platform/config/BuildConfig.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/engine/Engine.h"
+#include "automation/HeadlessOptions.h"
+#include "orbitra/BuildConfig.h"
+#include "data/AssetLibrary.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/automation/HeadlessOptions.h"
+#include "automation/HeadlessOptions.h"
 
 #include <charconv>
 
-#include "platform/automation/CommandError.h"
-#include "platform/automation/ServiceCommands.h"
-#include "platform/automation/ValueText.h"
+#include "automation/CommandError.h"
+#include "automation/ServiceCommands.h"
+#include "automation/ValueText.h"
 
 namespace orbitra {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Reachability.h"
+#include "orbitra/Reachability.h"
 
 namespace orbitra {
 

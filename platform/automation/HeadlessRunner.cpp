@@ -1,12 +1,12 @@
-#include "platform/automation/HeadlessRunner.h"
+#include "automation/HeadlessRunner.h"
 
 #include <iostream>
 #include <optional>
 
-#include "platform/automation/ScriptRunner.h"
-#include "platform/automation/TraceWriter.h"
-#include "platform/engine/Engine.h"
-#include "platform/store/SettingsStore.h"
+#include "automation/ScriptRunner.h"
+#include "automation/TraceWriter.h"
+#include "engine/Engine.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra {
 

@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
-#include "platform/automation/GameSetup.h"
-#include "platform/automation/HeadlessOptions.h"
+#include "automation/GameSetup.h"
+#include "automation/HeadlessOptions.h"
 
 namespace orbitra {
 

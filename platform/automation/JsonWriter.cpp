@@ -1,4 +1,4 @@
-#include "platform/automation/JsonWriter.h"
+#include "automation/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/automation/SceneJson.h"
+#include "automation/SceneJson.h"
 
-#include "platform/automation/ValueJson.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/engine/Engine.h"
+#include "automation/ValueJson.h"
+#include "data/PrefabDesc.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 

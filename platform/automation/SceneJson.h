@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/automation/JsonWriter.h"
+#include "automation/JsonWriter.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/automation/ScenePath.h"
+#include "automation/ScenePath.h"
 
 #include <charconv>
 
-#include "platform/automation/CommandError.h"
-#include "platform/automation/ValueText.h"
-#include "platform/engine/Engine.h"
+#include "automation/CommandError.h"
+#include "automation/ValueText.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/reflect/FieldInfo.h"
-#include "platform/reflect/Value.h"
+#include "orbitra/FieldInfo.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/automation/ScriptLine.h"
+#include "automation/ScriptLine.h"
 
-#include "platform/automation/CommandError.h"
+#include "automation/CommandError.h"
 
 namespace orbitra {
 

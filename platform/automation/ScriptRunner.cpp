@@ -1,19 +1,19 @@
-#include "platform/automation/ScriptRunner.h"
+#include "automation/ScriptRunner.h"
 
 #include <cmath>
 #include <istream>
 #include <ostream>
 
-#include "platform/automation/CommandError.h"
-#include "platform/automation/JsonWriter.h"
-#include "platform/automation/SceneJson.h"
-#include "platform/automation/ScenePath.h"
-#include "platform/automation/ScriptLine.h"
-#include "platform/automation/ServiceCommands.h"
-#include "platform/automation/ValueJson.h"
-#include "platform/automation/ValueText.h"
-#include "platform/engine/Engine.h"
-#include "platform/ui/UiSystem.h"
+#include "automation/CommandError.h"
+#include "automation/JsonWriter.h"
+#include "automation/SceneJson.h"
+#include "automation/ScenePath.h"
+#include "automation/ScriptLine.h"
+#include "automation/ServiceCommands.h"
+#include "automation/ValueJson.h"
+#include "automation/ValueText.h"
+#include "engine/Engine.h"
+#include "ui/UiSystem.h"
 
 namespace orbitra {
 

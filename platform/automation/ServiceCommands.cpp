@@ -1,7 +1,7 @@
-#include "platform/automation/ServiceCommands.h"
+#include "automation/ServiceCommands.h"
 
-#include "platform/automation/CommandError.h"
-#include "platform/engine/Engine.h"
+#include "automation/CommandError.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 
@@ -14,14 +14,14 @@ bool yesNo(const std::string& word, const char* usage) {
     return word == "yes";
 }
 
-void netCommand(Services& services, const std::vector<std::string>& words) {
+void netCommand(LocalServices& services, const std::vector<std::string>& words) {
     if (words.size() != 2) {
         throw CommandError("usage: net none|mobile|lan");
     }
     services.network().setReachability(parseReachabilityWord(words[1]));
 }
 
-void videoCommand(Services& services, const std::vector<std::string>& words) {
+void videoCommand(LocalServices& services, const std::vector<std::string>& words) {
     constexpr const char* usage = "ads video ready PLACEMENT yes|no, or ads video result finished|skipped|failed";
     if (words.size() == 5 && words[2] == "ready") {
         try {
@@ -42,7 +42,7 @@ void videoCommand(Services& services, const std::vector<std::string>& words) {
     throw CommandError(std::string("usage: ") + usage);
 }
 
-void zoneCommand(Services& services, const std::vector<std::string>& words) {
+void zoneCommand(LocalServices& services, const std::vector<std::string>& words) {
     if (words.size() == 3 && (words[2] == "deliver" || words[2] == "expire")) {
         try {
             words[2] == "deliver" ? (void)services.zoneInterstitials().deliver() : services.zoneInterstitials().expire();
@@ -70,7 +70,7 @@ Reachability parseReachabilityWord(const std::string& word) {
 }
 
 void runServiceCommand(Engine& engine, const std::vector<std::string>& words) {
-    Services& services = engine.services();
+    LocalServices& services = engine.services();
     if (words.front() == "net") {
         netCommand(services, words);
     } else if (words.size() >= 2 && words[1] == "video") {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Reachability.h"
+#include "orbitra/Reachability.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/automation/TraceWriter.h"
+#include "automation/TraceWriter.h"
 
 #include <ostream>
 
-#include "platform/engine/Engine.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 

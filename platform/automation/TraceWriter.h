@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "platform/automation/JsonWriter.h"
-#include "platform/engine/EngineListener.h"
+#include "automation/JsonWriter.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

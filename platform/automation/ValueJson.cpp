@@ -1,10 +1,10 @@
-#include "platform/automation/ValueJson.h"
+#include "automation/ValueJson.h"
 
 #include <type_traits>
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/scene/GameObject.h"
+#include "orbitra/AnimationClip.h"
+#include "data/PrefabDesc.h"
+#include "orbitra/GameObject.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/automation/JsonWriter.h"
-#include "platform/reflect/Value.h"
+#include "automation/JsonWriter.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

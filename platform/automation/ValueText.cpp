@@ -1,14 +1,14 @@
-#include "platform/automation/ValueText.h"
+#include "automation/ValueText.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "platform/automation/CommandError.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/reflect/ValueCodec.h"
-#include "platform/scene/World.h"
+#include "automation/CommandError.h"
+#include "data/AssetLibrary.h"
+#include "orbitra/ValueCodec.h"
+#include "scene/World.h"
 
 namespace orbitra {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/reflect/FieldInfo.h"
-#include "platform/reflect/Value.h"
+#include "orbitra/FieldInfo.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

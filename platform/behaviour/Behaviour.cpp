@@ -1,7 +1,7 @@
-#include "platform/behaviour/Behaviour.h"
+#include "orbitra/Behaviour.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/engine/Engine.h"
+#include "orbitra/EngineError.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 
@@ -15,7 +15,27 @@ Transform& Behaviour::transform() const { return gameObject().transform(); }
 
 float Behaviour::deltaTime() const { return engine().deltaTime(); }
 
+double Behaviour::time() const { return engine().time(); }
+
 Random& Behaviour::random() const { return engine().random(); }
+
+int32_t Behaviour::readSetting(std::string_view key) const { return engine().readSetting(key); }
+
+void Behaviour::writeSetting(std::string_view key, int32_t value) const { engine().writeSetting(key, value); }
+
+void Behaviour::loadScene(std::string_view name) const { engine().loadScene(name); }
+
+void Behaviour::setMasterVolume(float volume) const { engine().audio().setMasterVolume(volume); }
+
+RenderSettings& Behaviour::renderSettings() const { return engine().world().renderSettings(); }
+
+Camera* Behaviour::mainCamera() const { return engine().world().mainCamera(); }
+
+Services& Behaviour::services() const { return engine().services(); }
+
+const BuildConfig& Behaviour::buildConfig() const { return engine().buildConfig(); }
+
+Behaviour* Behaviour::findFirst(const std::type_info& type) const { return engine().world().findFirst(type); }
 
 const OperationInfo& Behaviour::operation(std::string_view name) const {
     const OperationInfo* found = classInfo_->findOperation(name);

@@ -1,10 +1,10 @@
-#include "platform/behaviour/RoutineScheduler.h"
+#include "behaviour/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "platform/behaviour/Behaviour.h"
-#include "platform/core/EngineError.h"
-#include "platform/core/TimeTolerance.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/EngineError.h"
+#include "core/TimeTolerance.h"
 
 namespace orbitra {
 

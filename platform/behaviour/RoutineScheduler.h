@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/behaviour/Routine.h"
+#include "orbitra/Routine.h"
 
 namespace orbitra {
 

@@ -1,11 +1,11 @@
-#include "platform/behaviour/TimerQueue.h"
+#include "behaviour/TimerQueue.h"
 
 #include <algorithm>
 
-#include "platform/behaviour/Behaviour.h"
-#include "platform/core/TimeTolerance.h"
-#include "platform/reflect/FieldInfo.h"
-#include "platform/scene/World.h"
+#include "orbitra/Behaviour.h"
+#include "core/TimeTolerance.h"
+#include "orbitra/FieldInfo.h"
+#include "scene/World.h"
 
 namespace orbitra {
 

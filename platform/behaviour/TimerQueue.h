@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/ObjectHandle.h"
+#include "orbitra/ObjectHandle.h"
 
 namespace orbitra {
 

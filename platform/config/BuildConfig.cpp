@@ -1,7 +1,7 @@
-#include "platform/config/BuildConfig.h"
+#include "orbitra/BuildConfig.h"
 
-#include "platform/config/BuildConfigKeys.h"
-#include "platform/config/WebAddress.h"
+#include "config/BuildConfigKeys.h"
+#include "config/WebAddress.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/config/BuildConfigKeys.h"
+#include "config/BuildConfigKeys.h"
 
-#include "platform/config/ConfigForms.h"
+#include "config/ConfigForms.h"
 
 namespace orbitra {
 

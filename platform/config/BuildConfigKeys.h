@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/config/BuildConfig.h"
+#include "orbitra/BuildConfig.h"
 
 namespace orbitra {
 

@@ -1,14 +1,14 @@
-#include "platform/config/BuildConfigLoader.h"
+#include "config/BuildConfigLoader.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/config/BuildConfigKeys.h"
-#include "platform/data/Lexer.h"
-#include "platform/data/MessageText.h"
-#include "platform/data/SectionReader.h"
-#include "platform/data/TextFile.h"
-#include "platform/data/ValueParser.h"
+#include "config/BuildConfigKeys.h"
+#include "data/Lexer.h"
+#include "data/MessageText.h"
+#include "data/SectionReader.h"
+#include "data/TextFile.h"
+#include "data/ValueParser.h"
 
 namespace orbitra {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/config/BuildConfig.h"
-#include "platform/data/DataError.h"
+#include "orbitra/BuildConfig.h"
+#include "data/DataError.h"
 
 namespace orbitra {
 

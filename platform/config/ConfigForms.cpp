@@ -1,10 +1,10 @@
-#include "platform/config/ConfigForms.h"
+#include "config/ConfigForms.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/config/DottedName.h"
-#include "platform/config/WebAddress.h"
+#include "config/DottedName.h"
+#include "config/WebAddress.h"
 
 namespace orbitra {
 

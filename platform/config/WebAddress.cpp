@@ -1,8 +1,8 @@
-#include "platform/config/WebAddress.h"
+#include "config/WebAddress.h"
 
 #include <algorithm>
 
-#include "platform/config/DottedName.h"
+#include "config/DottedName.h"
 
 namespace orbitra {
 

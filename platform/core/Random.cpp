@@ -1,4 +1,4 @@
-#include "platform/core/Random.h"
+#include "orbitra/Random.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/data/AssetFiles.h"
+#include "data/AssetFiles.h"
 
 #include <algorithm>
 #include <map>
 
-#include "platform/data/DataError.h"
-#include "platform/data/MessageText.h"
+#include "data/DataError.h"
+#include "data/MessageText.h"
 
 namespace orbitra {
 

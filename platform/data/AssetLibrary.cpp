@@ -1,6 +1,6 @@
-#include "platform/data/AssetLibrary.h"
+#include "data/AssetLibrary.h"
 
-#include "platform/core/EngineError.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

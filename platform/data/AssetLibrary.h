@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/audio/SoundRecipe.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/render/Material.h"
-#include "platform/ui/Sprite.h"
+#include "orbitra/AnimationClip.h"
+#include "audio/SoundRecipe.h"
+#include "data/PrefabDesc.h"
+#include "orbitra/Material.h"
+#include "orbitra/Sprite.h"
 
 namespace orbitra {
 

@@ -1,14 +1,14 @@
-#include "platform/data/AssetLoader.h"
+#include "data/AssetLoader.h"
 
 #include <vector>
 
-#include "platform/data/AssetFiles.h"
-#include "platform/data/ClipFileLoader.h"
-#include "platform/data/MaterialFileLoader.h"
-#include "platform/data/SceneFileLoader.h"
-#include "platform/data/SoundFileLoader.h"
-#include "platform/data/SpriteFileLoader.h"
-#include "platform/data/TextFile.h"
+#include "data/AssetFiles.h"
+#include "data/ClipFileLoader.h"
+#include "data/MaterialFileLoader.h"
+#include "data/SceneFileLoader.h"
+#include "data/SoundFileLoader.h"
+#include "data/SpriteFileLoader.h"
+#include "data/TextFile.h"
 
 namespace orbitra {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/data/AssetLibrary.h"
-#include "platform/data/DataError.h"
+#include "data/AssetLibrary.h"
+#include "data/DataError.h"
 
 namespace orbitra {
 

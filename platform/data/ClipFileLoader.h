@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/data/Lexer.h"
-#include "platform/data/SectionHandler.h"
-#include "platform/data/ValueParser.h"
+#include "orbitra/AnimationClip.h"
+#include "data/Lexer.h"
+#include "data/SectionHandler.h"
+#include "data/ValueParser.h"
 
 namespace orbitra {
 

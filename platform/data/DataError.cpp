@@ -1,4 +1,4 @@
-#include "platform/data/DataError.h"
+#include "data/DataError.h"
 
 namespace orbitra {
 

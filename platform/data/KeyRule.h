@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/MessageText.h"
-#include "platform/data/NumberRange.h"
-#include "platform/data/ValueParser.h"
-#include "platform/reflect/FieldInfo.h"
+#include "data/Lexer.h"
+#include "data/MessageText.h"
+#include "data/NumberRange.h"
+#include "data/ValueParser.h"
+#include "orbitra/FieldInfo.h"
 
 namespace orbitra {
 

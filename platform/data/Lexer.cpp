@@ -1,6 +1,6 @@
-#include "platform/data/Lexer.h"
+#include "data/Lexer.h"
 
-#include "platform/data/DataError.h"
+#include "data/DataError.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/data/LocalRefTable.h"
+#include "data/LocalRefTable.h"
 
 #include <typeinfo>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/reflect/ClassRegistry.h"
+#include "data/Lexer.h"
+#include "data/PrefabDesc.h"
+#include "orbitra/ClassRegistry.h"
 
 namespace orbitra {
 

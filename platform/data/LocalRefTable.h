@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/reflect/Value.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

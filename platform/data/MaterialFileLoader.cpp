@@ -1,7 +1,7 @@
-#include "platform/data/MaterialFileLoader.h"
+#include "data/MaterialFileLoader.h"
 
-#include "platform/data/MessageText.h"
-#include "platform/data/SectionReader.h"
+#include "data/MessageText.h"
+#include "data/SectionReader.h"
 
 namespace orbitra {
 

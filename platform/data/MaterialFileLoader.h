@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/SectionHandler.h"
-#include "platform/data/ValueParser.h"
-#include "platform/render/Material.h"
+#include "data/Lexer.h"
+#include "data/SectionHandler.h"
+#include "data/ValueParser.h"
+#include "orbitra/Material.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/data/NumberRange.h"
+#include "data/NumberRange.h"
 
-#include "common/Vec2.h"
-#include "common/Vec3.h"
-#include "platform/data/NumberText.h"
+#include "math/Vec2.h"
+#include "math/Vec3.h"
+#include "data/NumberText.h"
 
 namespace orbitra {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/reflect/Value.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

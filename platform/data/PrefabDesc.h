@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "common/Quat.h"
-#include "common/Vec3.h"
-#include "platform/reflect/ClassInfo.h"
-#include "platform/reflect/Value.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/scene/Component.h"
+#include "math/Quat.h"
+#include "math/Vec3.h"
+#include "orbitra/ClassInfo.h"
+#include "orbitra/Value.h"
+#include "orbitra/RenderSettings.h"
+#include "orbitra/Component.h"
 
 namespace orbitra {
 

@@ -1,13 +1,13 @@
-#include "platform/data/SceneFileLoader.h"
+#include "data/SceneFileLoader.h"
 
 #include <algorithm>
 
-#include "platform/core/EngineError.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/data/KeyRule.h"
-#include "platform/data/MessageText.h"
-#include "platform/data/SectionReader.h"
-#include "platform/reflect/ClassRegistry.h"
+#include "orbitra/EngineError.h"
+#include "data/AssetLibrary.h"
+#include "data/KeyRule.h"
+#include "data/MessageText.h"
+#include "data/SectionReader.h"
+#include "orbitra/ClassRegistry.h"
 
 namespace orbitra {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/LocalRefTable.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/data/SectionHandler.h"
-#include "platform/data/ValueParser.h"
+#include "data/Lexer.h"
+#include "data/LocalRefTable.h"
+#include "data/PrefabDesc.h"
+#include "data/SectionHandler.h"
+#include "data/ValueParser.h"
 
 namespace orbitra {
 

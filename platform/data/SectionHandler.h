@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/data/SectionHeader.h"
+#include "data/SectionHeader.h"
 
 namespace orbitra {
 

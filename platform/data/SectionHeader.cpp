@@ -1,7 +1,7 @@
-#include "platform/data/SectionHeader.h"
+#include "data/SectionHeader.h"
 
-#include "platform/data/Lexer.h"
-#include "platform/data/MessageText.h"
+#include "data/Lexer.h"
+#include "data/MessageText.h"
 
 namespace orbitra {
 

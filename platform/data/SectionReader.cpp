@@ -1,5 +1,5 @@
-#include "platform/data/SectionReader.h"
-#include "platform/data/MessageText.h"
+#include "data/SectionReader.h"
+#include "data/MessageText.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/SectionHandler.h"
+#include "data/Lexer.h"
+#include "data/SectionHandler.h"
 
 namespace orbitra {
 

@@ -1,11 +1,11 @@
-#include "platform/data/SoundFileLoader.h"
+#include "data/SoundFileLoader.h"
 
 #include <algorithm>
 
-#include "platform/data/KeyRule.h"
-#include "platform/data/MessageText.h"
-#include "platform/data/NumberText.h"
-#include "platform/data/SectionReader.h"
+#include "data/KeyRule.h"
+#include "data/MessageText.h"
+#include "data/NumberText.h"
+#include "data/SectionReader.h"
 
 namespace orbitra {
 

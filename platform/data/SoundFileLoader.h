@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/SoundRecipe.h"
-#include "platform/data/Lexer.h"
-#include "platform/data/SectionHandler.h"
-#include "platform/data/ValueParser.h"
+#include "audio/SoundRecipe.h"
+#include "data/Lexer.h"
+#include "data/SectionHandler.h"
+#include "data/ValueParser.h"
 
 namespace orbitra {
 

@@ -1,11 +1,11 @@
-#include "platform/data/SpriteFileLoader.h"
+#include "data/SpriteFileLoader.h"
 
 #include <algorithm>
 #include <span>
 
-#include "platform/data/KeyRule.h"
-#include "platform/data/MessageText.h"
-#include "platform/data/SectionReader.h"
+#include "data/KeyRule.h"
+#include "data/MessageText.h"
+#include "data/SectionReader.h"
 
 namespace orbitra {
 

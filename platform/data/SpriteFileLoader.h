@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/Lexer.h"
-#include "platform/data/SectionHandler.h"
-#include "platform/data/ValueParser.h"
-#include "platform/ui/Sprite.h"
+#include "data/Lexer.h"
+#include "data/SectionHandler.h"
+#include "data/ValueParser.h"
+#include "orbitra/Sprite.h"
 
 namespace orbitra {
 

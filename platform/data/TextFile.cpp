@@ -1,11 +1,11 @@
-#include "platform/data/TextFile.h"
+#include "data/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
-#include "platform/data/DataError.h"
-#include "platform/data/Utf8Text.h"
+#include "data/DataError.h"
+#include "data/Utf8Text.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/data/Utf8Text.h"
+#include "data/Utf8Text.h"
 
 #include <array>
 #include <cstdint>

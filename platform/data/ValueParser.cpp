@@ -1,12 +1,12 @@
-#include "platform/data/ValueParser.h"
+#include "data/ValueParser.h"
 
 #include <charconv>
 
-#include "common/Vec2.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/data/LocalRefTable.h"
-#include "platform/data/MessageText.h"
-#include "platform/reflect/ValueCodec.h"
+#include "math/Vec2.h"
+#include "data/AssetLibrary.h"
+#include "data/LocalRefTable.h"
+#include "data/MessageText.h"
+#include "orbitra/ValueCodec.h"
 
 namespace orbitra {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "common/Rgba.h"
-#include "common/Vec3.h"
-#include "platform/data/Lexer.h"
-#include "platform/data/MessageText.h"
-#include "platform/reflect/FieldInfo.h"
-#include "platform/reflect/Value.h"
+#include "math/Rgba.h"
+#include "math/Vec3.h"
+#include "data/Lexer.h"
+#include "data/MessageText.h"
+#include "orbitra/FieldInfo.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

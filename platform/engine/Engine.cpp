@@ -1,7 +1,7 @@
-#include "platform/engine/Engine.h"
+#include "engine/Engine.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/store/SettingsStore.h"
+#include "orbitra/EngineError.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra {
 
@@ -105,5 +105,7 @@ void Engine::callBinding(const Binding& binding) {
 }
 
 void Engine::setListener(EngineListener* listener) { listener_ = listener != nullptr ? listener : &defaultListener_; }
+
+Engine& engineOf(const Behaviour& behaviour) { return behaviour.gameObject().world().engine(); }
 
 }  // namespace orbitra

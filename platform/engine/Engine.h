@@ -5,21 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/behaviour/RoutineScheduler.h"
-#include "platform/behaviour/TimerQueue.h"
-#include "platform/config/BuildConfig.h"
-#include "platform/core/Random.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/engine/EngineListener.h"
-#include "platform/engine/Input.h"
-#include "platform/physics/ContactSystem.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/scene/World.h"
-#include "platform/services/Services.h"
+#include "audio/AudioSystem.h"
+#include "behaviour/RoutineScheduler.h"
+#include "behaviour/TimerQueue.h"
+#include "orbitra/BuildConfig.h"
+#include "orbitra/Random.h"
+#include "data/AssetLibrary.h"
+#include "engine/EngineListener.h"
+#include "engine/Input.h"
+#include "physics/ContactSystem.h"
+#include "orbitra/ClassRegistry.h"
+#include "scene/World.h"
+#include "services/LocalServices.h"
 
 namespace orbitra {
 
+class Behaviour;
 class SettingsStore;
 struct Binding;
 
@@ -63,8 +64,8 @@ public:
     AudioSystem& audio() { return audio_; }
     Input& input() { return input_; }
     // The platform services, in their local form; front ends may plug in an opener and a capture.
-    Services& services() { return services_; }
-    const Services& services() const { return services_; }
+    LocalServices& services() { return services_; }
+    const LocalServices& services() const { return services_; }
 
     // The configuration values of the build (store and social addresses, ad identifiers).
     const BuildConfig& buildConfig() const { return buildConfig_; }
@@ -96,7 +97,7 @@ private:
     ContactSystem contacts_;
     AudioSystem audio_;
     Input input_;
-    Services services_;
+    LocalServices services_;
     BuildConfig buildConfig_;
     std::function<void()> render_;
     std::string pendingScene_;
@@ -109,5 +110,9 @@ private:
     // Last, so it is torn down while the systems its objects use still exist.
     World world_;
 };
+
+// The engine a behaviour runs in, for the engine's own code, tools and tests. Game code reaches
+// the engine only through the behaviour's own calls.
+Engine& engineOf(const Behaviour& behaviour);
 
 }  // namespace orbitra

@@ -1,4 +1,4 @@
-#include "platform/engine/EngineListener.h"
+#include "engine/EngineListener.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/services/Reachability.h"
+#include "orbitra/Reachability.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/FixedStepClock.h"
+#include "engine/FixedStepClock.h"
 
 #include <cmath>
 

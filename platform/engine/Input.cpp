@@ -1,10 +1,10 @@
-#include "platform/engine/Input.h"
+#include "engine/Input.h"
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
-#include "platform/ui/TouchArea.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/Engine.h"
+#include "orbitra/TouchArea.h"
+#include "ui/UiSystem.h"
 
 namespace orbitra {
 

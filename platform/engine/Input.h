@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "common/Vec2.h"
-#include "platform/scene/Ref.h"
-#include "platform/ui/Binding.h"
-#include "platform/ui/Button.h"
+#include "math/Vec2.h"
+#include "orbitra/Ref.h"
+#include "orbitra/Binding.h"
+#include "orbitra/Button.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/gl/GlBlur.h"
+#include "gl/GlBlur.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "platform/render/BlurKernel.h"
+#include "render/BlurKernel.h"
 
 namespace orbitra {
 

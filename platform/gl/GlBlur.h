@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/gl/Gl.h"
-#include "platform/gl/GlProgram.h"
-#include "platform/render/BlurKernel.h"
+#include "gl/Gl.h"
+#include "gl/GlProgram.h"
+#include "render/BlurKernel.h"
 
 namespace orbitra {
 

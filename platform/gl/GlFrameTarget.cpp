@@ -1,7 +1,7 @@
-#include "platform/gl/GlFrameTarget.h"
+#include "gl/GlFrameTarget.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/ui/CanvasViewport.h"
+#include "orbitra/EngineError.h"
+#include "ui/CanvasViewport.h"
 
 namespace orbitra {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gl/Gl.h"
+#include "gl/Gl.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/gl/GlMesh.h"
+#include "gl/GlMesh.h"
 
 #include <utility>
 
-#include "platform/gl/GlBufferOffset.h"
+#include "gl/GlBufferOffset.h"
 
 namespace orbitra {
 

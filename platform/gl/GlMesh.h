@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gl/Gl.h"
-#include "platform/render/MeshData.h"
+#include "gl/Gl.h"
+#include "render/MeshData.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/GlMeshCache.h"
+#include "gl/GlMeshCache.h"
 
 namespace orbitra {
 

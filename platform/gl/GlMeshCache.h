@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/gl/GlMesh.h"
-#include "platform/render/MeshShapes.h"
+#include "gl/GlMesh.h"
+#include "render/MeshShapes.h"
 
 namespace orbitra {
 

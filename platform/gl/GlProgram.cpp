@@ -1,8 +1,8 @@
-#include "platform/gl/GlProgram.h"
+#include "gl/GlProgram.h"
 
 #include <vector>
 
-#include "platform/core/EngineError.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

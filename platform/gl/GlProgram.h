@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gl/Gl.h"
+#include "gl/Gl.h"
 
 namespace orbitra {
 

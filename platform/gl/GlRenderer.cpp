@@ -1,16 +1,16 @@
-#include "platform/gl/GlRenderer.h"
+#include "gl/GlRenderer.h"
 
-#include "platform/gl/GlBlur.h"
-#include "platform/gl/GlFrameTarget.h"
-#include "platform/gl/GlSceneRenderer.h"
-#include "platform/gl/GlUiRenderer.h"
-#include "platform/render/BlurEffect.h"
-#include "platform/render/Camera.h"
-#include "platform/render/CameraView.h"
-#include "platform/render/PngFile.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
-#include "platform/ui/CanvasViewport.h"
+#include "gl/GlBlur.h"
+#include "gl/GlFrameTarget.h"
+#include "gl/GlSceneRenderer.h"
+#include "gl/GlUiRenderer.h"
+#include "orbitra/BlurEffect.h"
+#include "orbitra/Camera.h"
+#include "render/CameraView.h"
+#include "render/PngFile.h"
+#include "orbitra/GameObject.h"
+#include "scene/World.h"
+#include "ui/CanvasViewport.h"
 
 namespace orbitra {
 

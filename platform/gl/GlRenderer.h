@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "common/Vec2.h"
-#include "platform/ui/Fonts.h"
-#include "platform/services/ScreenCapture.h"
+#include "math/Vec2.h"
+#include "ui/Fonts.h"
+#include "orbitra/ScreenCapture.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/GlSceneRenderer.h"
+#include "gl/GlSceneRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/gl/GlBufferOffset.h"
-#include "platform/gl/GlSceneShaders.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/World.h"
+#include "gl/GlBufferOffset.h"
+#include "gl/GlSceneShaders.h"
+#include "orbitra/Camera.h"
+#include "scene/World.h"
 
 namespace orbitra {
 

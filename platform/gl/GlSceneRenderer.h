@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/gl/Gl.h"
-#include "platform/gl/GlMeshCache.h"
-#include "platform/gl/GlProgram.h"
-#include "platform/render/DrawList.h"
+#include "gl/Gl.h"
+#include "gl/GlMeshCache.h"
+#include "gl/GlProgram.h"
+#include "render/DrawList.h"
 
 namespace orbitra {
 

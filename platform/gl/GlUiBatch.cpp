@@ -1,10 +1,10 @@
-#include "platform/gl/GlUiBatch.h"
+#include "gl/GlUiBatch.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/gl/GlBufferOffset.h"
-#include "platform/gl/GlUiShader.h"
+#include "gl/GlBufferOffset.h"
+#include "gl/GlUiShader.h"
 
 namespace orbitra {
 

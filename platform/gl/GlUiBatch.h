@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Mat4.h"
-#include "platform/gl/Gl.h"
-#include "platform/gl/GlUiShader.h"
-#include "platform/ui/GlyphQuad.h"
-#include "platform/ui/UiDrawItem.h"
+#include "math/Mat4.h"
+#include "gl/Gl.h"
+#include "gl/GlUiShader.h"
+#include "ui/GlyphQuad.h"
+#include "ui/UiDrawItem.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/GlUiPassState.h"
+#include "gl/GlUiPassState.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gl/Gl.h"
+#include "gl/Gl.h"
 
 namespace orbitra {
 

@@ -1,15 +1,15 @@
-#include "platform/gl/GlUiRenderer.h"
+#include "gl/GlUiRenderer.h"
 
 #include <cstdint>
 #include <variant>
 #include <vector>
 
-#include "platform/core/EngineError.h"
-#include "platform/gl/GlUiPassState.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/WorldText.h"
+#include "orbitra/EngineError.h"
+#include "gl/GlUiPassState.h"
+#include "scene/World.h"
+#include "orbitra/Canvas.h"
+#include "ui/FontAtlas.h"
+#include "orbitra/WorldText.h"
 
 namespace orbitra {
 

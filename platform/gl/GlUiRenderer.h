@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/Mat4.h"
-#include "common/Rgba.h"
-#include "common/Vec2.h"
-#include "platform/gl/Gl.h"
-#include "platform/gl/GlUiBatch.h"
-#include "platform/gl/GlUiShader.h"
-#include "platform/ui/UiDrawList.h"
-#include "platform/ui/UiRect.h"
+#include "math/Mat4.h"
+#include "math/Rgba.h"
+#include "math/Vec2.h"
+#include "gl/Gl.h"
+#include "gl/GlUiBatch.h"
+#include "gl/GlUiShader.h"
+#include "ui/UiDrawList.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/GlUiShader.h"
+#include "gl/GlUiShader.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "common/Mat4.h"
-#include "platform/gl/GlProgram.h"
+#include "math/Mat4.h"
+#include "gl/GlProgram.h"
 
 namespace orbitra {
 

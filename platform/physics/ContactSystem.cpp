@@ -1,11 +1,12 @@
-#include "platform/physics/ContactSystem.h"
+#include "physics/ContactSystem.h"
 
 #include <algorithm>
 
-#include "platform/behaviour/Behaviour.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/Collider.h"
+#include "orbitra/GameObject.h"
+#include "physics/ColliderShape.h"
+#include "scene/World.h"
 
 namespace orbitra {
 
@@ -58,7 +59,7 @@ void ContactSystem::refreshBounds() {
         }
         object->boundsQueued_ = false;
         for (Collider* collider : object->colliders()) {
-            entries_[collider->slot_].bounds = collider->worldBounds();
+            entries_[collider->slot_].bounds = worldBounds(*collider);
         }
     }
     moved_.clear();
@@ -75,7 +76,7 @@ void ContactSystem::findOverlaps() {
             // A pair of two bodies is found once, from the side of the older collider.
             if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
                 !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||
-                !other.collider->participates() || !body.collider->overlaps(*other.collider)) {
+                !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
                 continue;
             }
             Collider* a = body.collider;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/Aabb.h"
-#include "platform/scene/ObjectHandle.h"
+#include "physics/Aabb.h"
+#include "orbitra/ObjectHandle.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Quat.h"
-#include "common/Vec3.h"
+#include "math/Quat.h"
+#include "math/Vec3.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/physics/Aabb.h"
-#include "platform/physics/OrientedBox.h"
-#include "platform/physics/Sphere.h"
+#include "physics/Aabb.h"
+#include "physics/OrientedBox.h"
+#include "physics/Sphere.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Vec3.h"
+#include "math/Vec3.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/reflect/ClassInfo.h"
+#include "orbitra/ClassInfo.h"
 
 #include <algorithm>
 

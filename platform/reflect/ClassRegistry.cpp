@@ -1,8 +1,8 @@
-#include "platform/reflect/ClassRegistry.h"
+#include "orbitra/ClassRegistry.h"
 
 #include <string>
 
-#include "platform/reflect/EngineComponents.h"
+#include "reflect/EngineComponents.h"
 
 namespace orbitra {
 

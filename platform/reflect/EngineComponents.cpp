@@ -1,28 +1,28 @@
-#include "platform/reflect/EngineComponents.h"
+#include "reflect/EngineComponents.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/audio/SoundPlayer.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/render/BlurEffect.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/MeshShapes.h"
-#include "platform/render/ParticleBurst.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/TouchArea.h"
-#include "platform/ui/UiElement.h"
-#include "platform/ui/WorldText.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/SoundPlayer.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/RigidBody.h"
+#include "orbitra/SphereCollider.h"
+#include "orbitra/ClassRegistry.h"
+#include "orbitra/BlurEffect.h"
+#include "orbitra/Camera.h"
+#include "orbitra/Light.h"
+#include "orbitra/MeshRenderer.h"
+#include "render/MeshShapes.h"
+#include "orbitra/ParticleBurst.h"
+#include "orbitra/Button.h"
+#include "orbitra/Canvas.h"
+#include "orbitra/Image.h"
+#include "orbitra/TextLabel.h"
+#include "orbitra/TouchArea.h"
+#include "orbitra/UiElement.h"
+#include "orbitra/WorldText.h"
 
 namespace orbitra {
 

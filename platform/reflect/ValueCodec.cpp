@@ -1,4 +1,4 @@
-#include "platform/reflect/ValueCodec.h"
+#include "orbitra/ValueCodec.h"
 
 namespace orbitra {
 

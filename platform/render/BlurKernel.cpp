@@ -1,4 +1,4 @@
-#include "platform/render/BlurKernel.h"
+#include "render/BlurKernel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "platform/render/CameraView.h"
+#include "render/CameraView.h"
 
-#include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
+#include "orbitra/Camera.h"
+#include "orbitra/GameObject.h"
 
 namespace orbitra {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/Mat4.h"
-#include "common/Vec3.h"
+#include "math/Mat4.h"
+#include "math/Vec3.h"
 
 namespace orbitra {
 

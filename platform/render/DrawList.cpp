@@ -1,14 +1,14 @@
-#include "platform/render/DrawList.h"
+#include "render/DrawList.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleBurst.h"
-#include "platform/render/ParticleMotion.h"
-#include "platform/scene/World.h"
+#include "orbitra/Camera.h"
+#include "orbitra/Light.h"
+#include "orbitra/MeshRenderer.h"
+#include "orbitra/ParticleBurst.h"
+#include "render/ParticleMotion.h"
+#include "scene/World.h"
 
 namespace orbitra {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/Mat4.h"
-#include "common/Rgba.h"
-#include "platform/render/CameraView.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshShapes.h"
+#include "math/Mat4.h"
+#include "math/Rgba.h"
+#include "render/CameraView.h"
+#include "orbitra/Material.h"
+#include "render/MeshShapes.h"
 
 namespace orbitra {
 

@@ -1,9 +1,9 @@
-#include "platform/render/MeshBuilder.h"
+#include "render/MeshBuilder.h"
 
 #include <limits>
 
-#include "common/Scalar.h"
-#include "platform/core/EngineError.h"
+#include "math/Scalar.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

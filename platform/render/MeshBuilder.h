@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "common/Vec3.h"
-#include "platform/render/MeshData.h"
+#include "math/Vec3.h"
+#include "render/MeshData.h"
 
 namespace orbitra {
 

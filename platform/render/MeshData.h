@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Vec3.h"
+#include "math/Vec3.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "orbitra/MeshRenderer.h"
 
 namespace orbitra {
 

@@ -1,11 +1,11 @@
-#include "platform/render/MeshShapes.h"
+#include "render/MeshShapes.h"
 
 #include <array>
 #include <vector>
 
-#include "common/Scalar.h"
-#include "platform/core/EngineError.h"
-#include "platform/render/MeshBuilder.h"
+#include "math/Scalar.h"
+#include "orbitra/EngineError.h"
+#include "render/MeshBuilder.h"
 
 namespace orbitra {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/Vec3.h"
-#include "platform/render/MeshData.h"
+#include "math/Vec3.h"
+#include "render/MeshData.h"
 
 namespace orbitra {
 

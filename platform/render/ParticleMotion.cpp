@@ -1,9 +1,9 @@
-#include "platform/render/ParticleMotion.h"
+#include "render/ParticleMotion.h"
 
 #include <cmath>
 
-#include "common/Scalar.h"
-#include "platform/core/Random.h"
+#include "math/Scalar.h"
+#include "orbitra/Random.h"
 
 namespace orbitra {
 

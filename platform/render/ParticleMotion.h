@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Vec3.h"
-#include "platform/render/ParticleBurst.h"
+#include "math/Vec3.h"
+#include "orbitra/ParticleBurst.h"
 
 namespace orbitra {
 

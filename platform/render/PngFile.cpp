@@ -1,11 +1,11 @@
-#include "platform/render/PngFile.h"
+#include "render/PngFile.h"
 
 #include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
 
-#include "platform/core/ForeignCodeBegin.h"
+#include "core/ForeignCodeBegin.h"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
@@ -14,7 +14,7 @@
 // Decodes PNG and nothing else.
 #define STBI_ONLY_PNG
 #include <stb_image.h>
-#include "platform/core/ForeignCodeEnd.h"
+#include "core/ForeignCodeEnd.h"
 
 namespace orbitra {
 

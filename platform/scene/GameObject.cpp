@@ -1,7 +1,7 @@
-#include "platform/scene/GameObject.h"
+#include "orbitra/GameObject.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/scene/World.h"
+#include "engine/Engine.h"
+#include "scene/World.h"
 
 namespace orbitra {
 

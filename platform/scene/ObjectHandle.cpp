@@ -1,7 +1,7 @@
-#include "platform/scene/ObjectHandle.h"
+#include "orbitra/ObjectHandle.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/scene/ObjectTable.h"
+#include "orbitra/EngineError.h"
+#include "scene/ObjectTable.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
-#include "platform/scene/ObjectTable.h"
+#include "scene/ObjectTable.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/scene/GameObject.h"
+#include "orbitra/EngineError.h"
+#include "orbitra/GameObject.h"
 
 namespace orbitra {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/ObjectHandle.h"
+#include "orbitra/ObjectHandle.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/TagTable.h"
+#include "scene/TagTable.h"
 
 namespace orbitra {
 

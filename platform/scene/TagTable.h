@@ -6,9 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "orbitra/GameObject.h"
+
 namespace orbitra {
 
-using TagId = uint32_t;
 
 // Interns tag names so objects carry a small id and find-by-tag indexes by it.
 class TagTable {

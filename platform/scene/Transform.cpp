@@ -1,6 +1,6 @@
-#include "platform/scene/Transform.h"
+#include "orbitra/Transform.h"
 
-#include "platform/scene/GameObject.h"
+#include "orbitra/GameObject.h"
 
 namespace orbitra {
 

@@ -1,13 +1,13 @@
-#include "platform/scene/World.h"
+#include "scene/World.h"
 
 #include <algorithm>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/engine/Engine.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
+#include "orbitra/AnimationPlayer.h"
+#include "data/PrefabDesc.h"
+#include "engine/Engine.h"
+#include "orbitra/Collider.h"
+#include "orbitra/Camera.h"
+#include "orbitra/Canvas.h"
 
 namespace orbitra {
 

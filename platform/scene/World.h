@@ -5,13 +5,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "common/Quat.h"
-#include "common/Vec3.h"
-#include "platform/reflect/ClassInfo.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/ObjectTable.h"
-#include "platform/scene/TagTable.h"
+#include "math/Quat.h"
+#include "math/Vec3.h"
+#include "orbitra/ClassInfo.h"
+#include "orbitra/RenderSettings.h"
+#include "orbitra/GameObject.h"
+#include "scene/ObjectTable.h"
+#include "scene/TagTable.h"
 
 namespace orbitra {
 
@@ -113,7 +113,7 @@ private:
 
 }  // namespace orbitra
 
-#include "platform/behaviour/Behaviour.h"
+#include "orbitra/Behaviour.h"
 
 template <class T>
 T* orbitra::World::findObjectOfType() const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AndroidValue.h"
+#include "orbitra/AndroidValue.h"
 
 namespace orbitra {
 

@@ -1,9 +1,9 @@
-#include "platform/services/AndroidClassTable.h"
+#include "services/AndroidClassTable.h"
 
 #include <algorithm>
 
-#include "platform/services/AndroidError.h"
-#include "platform/services/AndroidHeap.h"
+#include "services/AndroidError.h"
+#include "services/AndroidHeap.h"
 
 namespace orbitra {
 

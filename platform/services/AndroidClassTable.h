@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AndroidClass.h"
+#include "services/AndroidClass.h"
 
 namespace orbitra {
 

@@ -1,9 +1,9 @@
-#include "platform/services/AndroidHeap.h"
+#include "services/AndroidHeap.h"
 
 #include <cstdio>
 
-#include "platform/services/AndroidError.h"
-#include "platform/services/JoinedText.h"
+#include "services/AndroidError.h"
+#include "services/JoinedText.h"
 
 namespace orbitra {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AndroidObject.h"
-#include "platform/services/AndroidValue.h"
+#include "services/AndroidObject.h"
+#include "orbitra/AndroidValue.h"
 
 namespace orbitra {
 

@@ -1,10 +1,10 @@
-#include "platform/services/AndroidModel.h"
+#include "services/AndroidModel.h"
 
 #include <algorithm>
 
-#include "platform/engine/EngineListener.h"
-#include "platform/services/AndroidError.h"
-#include "platform/services/JoinedText.h"
+#include "engine/EngineListener.h"
+#include "services/AndroidError.h"
+#include "services/JoinedText.h"
 
 namespace orbitra {
 

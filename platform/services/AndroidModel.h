@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AndroidBridge.h"
-#include "platform/services/AndroidClassTable.h"
-#include "platform/services/AndroidHeap.h"
-#include "platform/services/ServiceContext.h"
+#include "orbitra/AndroidBridge.h"
+#include "services/AndroidClassTable.h"
+#include "services/AndroidHeap.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

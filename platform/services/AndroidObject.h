@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/services/AndroidValue.h"
+#include "orbitra/AndroidValue.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/services/Application.h"
+#include "services/Application.h"
 
-#include "platform/engine/EngineListener.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/services/ServiceContext.h"
-#include "platform/services/ServiceOptions.h"
+#include "services/ServiceContext.h"
+#include "services/ServiceOptions.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/services/LocalGameServices.h"
+#include "services/LocalGameServices.h"
 
-#include "platform/engine/EngineListener.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/GameServices.h"
-#include "platform/services/ServiceContext.h"
+#include "orbitra/GameServices.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/services/LocalNetwork.h"
+#include "services/LocalNetwork.h"
 
-#include "platform/engine/EngineListener.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/Network.h"
-#include "platform/services/ServiceContext.h"
+#include "orbitra/Network.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/services/LocalPreloadInterstitials.h"
+#include "services/LocalPreloadInterstitials.h"
 
 #include <string>
 
-#include "platform/engine/EngineListener.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

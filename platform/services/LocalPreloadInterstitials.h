@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/services/AdPresenter.h"
-#include "platform/services/PreloadInterstitials.h"
-#include "platform/services/ServiceContext.h"
+#include "services/AdPresenter.h"
+#include "orbitra/PreloadInterstitials.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

@@ -1,9 +1,9 @@
-#include "platform/services/LocalVideoAds.h"
+#include "services/LocalVideoAds.h"
 
 #include <string>
 
-#include "platform/core/EngineError.h"
-#include "platform/engine/EngineListener.h"
+#include "orbitra/EngineError.h"
+#include "engine/EngineListener.h"
 
 namespace orbitra {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/AdPresenter.h"
-#include "platform/services/ServiceContext.h"
-#include "platform/services/VideoAds.h"
+#include "services/AdPresenter.h"
+#include "services/ServiceContext.h"
+#include "orbitra/VideoAds.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/services/LocalZoneInterstitials.h"
+#include "services/LocalZoneInterstitials.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/engine/EngineListener.h"
-#include "platform/services/JoinedText.h"
+#include "orbitra/EngineError.h"
+#include "engine/EngineListener.h"
+#include "services/JoinedText.h"
 
 namespace orbitra {
 

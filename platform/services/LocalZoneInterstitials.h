@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AdPresenter.h"
-#include "platform/services/ServiceContext.h"
-#include "platform/services/ZoneInterstitials.h"
+#include "services/AdPresenter.h"
+#include "services/ServiceContext.h"
+#include "orbitra/ZoneInterstitials.h"
 
 namespace orbitra {
 

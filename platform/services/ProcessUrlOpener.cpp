@@ -1,4 +1,4 @@
-#include "platform/services/ProcessUrlOpener.h"
+#include "services/ProcessUrlOpener.h"
 
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #define ORBITRA_HAS_PROCESSES 1

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services/UrlOpener.h"
+#include "orbitra/UrlOpener.h"
 
 namespace orbitra {
 

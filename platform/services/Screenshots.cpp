@@ -1,9 +1,9 @@
-#include "platform/services/Screenshots.h"
+#include "services/Screenshots.h"
 
 #include <algorithm>
 
-#include "platform/engine/EngineListener.h"
-#include "platform/services/ScreenCapture.h"
+#include "engine/EngineListener.h"
+#include "orbitra/ScreenCapture.h"
 
 namespace orbitra {
 

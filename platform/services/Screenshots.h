@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/services/ServiceContext.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
-#include "platform/services/ServiceContext.h"
+#include "services/ServiceContext.h"
 
-#include "platform/engine/Input.h"
+#include "engine/Input.h"
 
 namespace orbitra {
 

@@ -1,8 +1,8 @@
-#include "platform/services/UrlService.h"
+#include "services/UrlService.h"
 
-#include "platform/engine/EngineListener.h"
-#include "platform/services/UrlOpener.h"
-#include "platform/services/WebAddress.h"
+#include "engine/EngineListener.h"
+#include "orbitra/UrlOpener.h"
+#include "services/WebAddress.h"
 
 namespace orbitra {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/ServiceContext.h"
+#include "services/ServiceContext.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "platform/services/WebAddress.h"
+#include "services/WebAddress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/store/DataFolder.h"
+#include "store/DataFolder.h"
 
 #include <cstdlib>
 

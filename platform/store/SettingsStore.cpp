@@ -1,4 +1,4 @@
-#include "platform/store/SettingsStore.h"
+#include "store/SettingsStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>

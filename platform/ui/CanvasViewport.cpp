@@ -1,9 +1,9 @@
-#include "platform/ui/CanvasViewport.h"
+#include "ui/CanvasViewport.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
+#include "orbitra/Canvas.h"
 
 namespace orbitra {
 

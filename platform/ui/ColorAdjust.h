@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Rgba.h"
+#include "math/Rgba.h"
 
 namespace orbitra {
 

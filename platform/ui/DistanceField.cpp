@@ -1,4 +1,4 @@
-#include "platform/ui/DistanceField.h"
+#include "ui/DistanceField.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Vec2.h"
+#include "math/Vec2.h"
 
 namespace orbitra {
 

@@ -1,17 +1,17 @@
-#include "platform/ui/FontAtlas.h"
+#include "ui/FontAtlas.h"
 
 #include <algorithm>
 
-#include "platform/core/EngineError.h"
-#include "platform/ui/DistanceField.h"
-#include "platform/ui/FontFile.h"
-#include "platform/ui/Utf8Reader.h"
+#include "orbitra/EngineError.h"
+#include "ui/DistanceField.h"
+#include "ui/FontFile.h"
+#include "ui/Utf8Reader.h"
 
-#include "platform/core/ForeignCodeBegin.h"
+#include "core/ForeignCodeBegin.h"
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
-#include "platform/core/ForeignCodeEnd.h"
+#include "core/ForeignCodeEnd.h"
 
 namespace orbitra {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Vec2.h"
+#include "math/Vec2.h"
 
 struct stbtt_fontinfo;
 

@@ -1,10 +1,10 @@
-#include "platform/ui/FontFile.h"
+#include "ui/FontFile.h"
 
 #include <cstdint>
 #include <fstream>
 #include <string>
 
-#include "platform/core/EngineError.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

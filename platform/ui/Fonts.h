@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/ui/FontAtlas.h"
+#include "ui/FontAtlas.h"
 
 namespace orbitra {
 

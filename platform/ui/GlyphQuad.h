@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Vec2.h"
-#include "platform/ui/UiRect.h"
+#include "math/Vec2.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 

@@ -1,9 +1,9 @@
-#include "platform/ui/TextLayout.h"
+#include "ui/TextLayout.h"
 
 #include <algorithm>
 
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/Utf8Reader.h"
+#include "ui/FontAtlas.h"
+#include "ui/Utf8Reader.h"
 
 namespace orbitra {
 

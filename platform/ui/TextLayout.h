@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/GlyphQuad.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
+#include "ui/GlyphQuad.h"
+#include "orbitra/TextLabel.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 

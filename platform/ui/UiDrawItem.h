@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <variant>
 
-#include "common/Rgba.h"
-#include "common/Vec2.h"
-#include "platform/ui/ColorAdjust.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/UiRect.h"
+#include "math/Rgba.h"
+#include "math/Vec2.h"
+#include "ui/ColorAdjust.h"
+#include "orbitra/Image.h"
+#include "orbitra/Sprite.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 

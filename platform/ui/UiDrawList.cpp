@@ -1,15 +1,15 @@
-#include "platform/ui/UiDrawList.h"
+#include "ui/UiDrawList.h"
 
-#include "platform/core/EngineError.h"
-#include "platform/data/AssetLibrary.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiElement.h"
-#include "platform/ui/UiSystem.h"
+#include "orbitra/EngineError.h"
+#include "data/AssetLibrary.h"
+#include "scene/World.h"
+#include "orbitra/Button.h"
+#include "orbitra/Canvas.h"
+#include "ui/FontAtlas.h"
+#include "orbitra/Image.h"
+#include "orbitra/TextLabel.h"
+#include "orbitra/UiElement.h"
+#include "ui/UiSystem.h"
 
 namespace orbitra {
 

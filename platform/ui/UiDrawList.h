@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Vec2.h"
-#include "platform/ui/ColorAdjust.h"
-#include "platform/ui/GlyphQuad.h"
-#include "platform/ui/TextLayout.h"
-#include "platform/ui/UiDrawItem.h"
+#include "math/Vec2.h"
+#include "ui/ColorAdjust.h"
+#include "ui/GlyphQuad.h"
+#include "ui/TextLayout.h"
+#include "ui/UiDrawItem.h"
 
 namespace orbitra {
 

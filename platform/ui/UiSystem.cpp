@@ -1,13 +1,13 @@
-#include "platform/ui/UiSystem.h"
+#include "ui/UiSystem.h"
 
 #include <algorithm>
 
-#include "platform/scene/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TouchArea.h"
-#include "platform/ui/UiElement.h"
+#include "scene/World.h"
+#include "orbitra/Button.h"
+#include "orbitra/Canvas.h"
+#include "orbitra/Image.h"
+#include "orbitra/TouchArea.h"
+#include "orbitra/UiElement.h"
 
 namespace orbitra {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Vec2.h"
-#include "platform/ui/UiRect.h"
+#include "math/Vec2.h"
+#include "ui/UiRect.h"
 
 namespace orbitra {
 

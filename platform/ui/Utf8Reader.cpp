@@ -1,4 +1,4 @@
-#include "platform/ui/Utf8Reader.h"
+#include "ui/Utf8Reader.h"
 
 namespace orbitra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/ProcessState.h"
+#include "game/ProcessState.h"
 
 #include <cmath>
 #include <string>
@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameClasses.h"
-#include "game/gameManager.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/core/EngineError.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/ui/Button.h"
+#include "GameClasses.h"
+#include "flow/gameManager.h"
+#include "config/BuildConfigLoader.h"
+#include "orbitra/EngineError.h"
+#include "data/AssetLoader.h"
+#include "orbitra/Button.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
-#include "tests/data/TempAssetFolder.h"
-#include "tests/services/ServiceHarness.h"
+#include "data/TempAssetFolder.h"
+#include "services/ServiceHarness.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {
@@ -235,7 +235,7 @@ protected:
     ~AdsSceneTest() override { resetProcessWideState(); }
 
     Engine& engine() { return *h.engine; }
-    Services& services() { return engine().services(); }
+    LocalServices& services() { return engine().services(); }
     GameObject& object(std::string_view name) {
         GameObject* found = h.world().findByName(name);
         if (found == nullptr) {

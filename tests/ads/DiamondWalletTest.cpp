@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/ads/AdsScene.h"
+#include "AdsScene.h"
 
 namespace orbitra::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
-#include "tests/ads/AdsScene.h"
+#include "AdsScene.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/automation/CommandError.h"
-#include "tests/automation/RunnerFixture.h"
+#include "automation/CommandError.h"
+#include "RunnerFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/audio/SoundPlayer.h"
-#include "platform/automation/HeadlessRunner.h"
-#include "platform/engine/Engine.h"
-#include "platform/reflect/ClassBuilder.h"
-#include "platform/ui/TextLabel.h"
-#include "tests/data/TempAssetFolder.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/SoundPlayer.h"
+#include "automation/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "orbitra/ClassBuilder.h"
+#include "orbitra/TextLabel.h"
+#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 
@@ -47,16 +47,16 @@ public:
     // The loader also makes scratch instances that are never attached; only a started one registered.
     ~Pilot() override {
         if (zoneRegistration_ != 0) {
-            engine().services().zoneInterstitials().releaseHandlers(zoneRegistration_);
+            engineOf(*this).services().zoneInterstitials().releaseHandlers(zoneRegistration_);
         }
     }
 
     void start() override {
         ++starts;
-        level = engine().readSetting("gameLevel");
+        level = engineOf(*this).readSetting("gameLevel");
         lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
-        Services& services = engine().services();
-        services.preloadInterstitials().setKey(engine().buildConfig().preloadKey.reveal());
+        LocalServices& services = engineOf(*this).services();
+        services.preloadInterstitials().setKey(engineOf(*this).buildConfig().preloadKey.reveal());
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
         zoneRegistration_ = services.zoneInterstitials().setHandlers(
@@ -66,10 +66,10 @@ public:
                 }
             },
             {});
-        services.zoneInterstitials().request(engine().buildConfig().zoneId);
+        services.zoneInterstitials().request(engineOf(*this).buildConfig().zoneId);
     }
     void update() override {
-        if (engine().input().keyDown(Input::kBackKey)) {
+        if (engineOf(*this).input().keyDown(Input::kBackKey)) {
             ++backPresses;
         }
     }
@@ -82,34 +82,34 @@ public:
     }
     void pay() {
         ++pays;
-        engine().writeSetting("totalDiamonds", engine().readSetting("totalDiamonds") + 1);
+        engineOf(*this).writeSetting("totalDiamonds", engineOf(*this).readSetting("totalDiamonds") + 1);
         gameObject().getComponent<AnimationPlayer>()->play("wave");
-        engine().audio().setMasterVolume(0.0f);
+        engineOf(*this).audio().setMasterVolume(0.0f);
     }
     void locked() { ++pays; }
-    void openStore() { engine().services().urls().open("https://play.google.com/store/apps/details?id=x.y"); }
-    void openScript() { engine().services().urls().open("javascript:alert(1)"); }
-    void quitGame() { engine().services().application().requestQuit(); }
-    void shot() { engine().services().screenshots().take("shot.png"); }
+    void openStore() { engineOf(*this).services().urls().open("https://play.google.com/store/apps/details?id=x.y"); }
+    void openScript() { engineOf(*this).services().urls().open("javascript:alert(1)"); }
+    void quitGame() { engineOf(*this).services().application().requestQuit(); }
+    void shot() { engineOf(*this).services().screenshots().take("shot.png"); }
     void showVideo() {
         const Ref<Pilot> self(this);
-        engine().services().videoAds().show("video", [self](VideoResult result) {
+        engineOf(*this).services().videoAds().show("video", [self](VideoResult result) {
             if (self) {
                 self->videoResult = std::string(videoResultName(result));
             }
         });
     }
     void showInterstitial() {
-        if (engine().services().preloadInterstitials().isPreloaded()) {
-            engine().services().preloadInterstitials().show();
+        if (engineOf(*this).services().preloadInterstitials().isPreloaded()) {
+            engineOf(*this).services().preloadInterstitials().show();
         }
     }
     void shareIntent() {
-        AndroidBridge& android = engine().services().android();
+        AndroidBridge& android = engineOf(*this).services().android();
         const AndroidObjectRef intent = android.newObject("android.content.Intent", {});
         android.call(intent, "setType", {std::string("image/png")});
     }
-    void reload() { engine().loadScene(kFirstScene); }
+    void reload() { engineOf(*this).loadScene(kFirstScene); }
 
     Ref<TextLabel> label;
     PrefabRef coin;

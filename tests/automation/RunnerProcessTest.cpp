@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/data/TempAssetFolder.h"
+#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

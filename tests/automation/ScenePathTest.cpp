@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/automation/CommandError.h"
-#include "platform/automation/JsonWriter.h"
-#include "platform/automation/ScenePath.h"
-#include "platform/automation/ValueJson.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/ui/TextLabel.h"
-#include "tests/platform/TestBehaviours.h"
+#include "automation/CommandError.h"
+#include "automation/JsonWriter.h"
+#include "automation/ScenePath.h"
+#include "automation/ValueJson.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/TextLabel.h"
+#include "platform/TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {

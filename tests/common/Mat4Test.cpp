@@ -1,4 +1,4 @@
-#include "common/Mat4.h"
+#include "math/Mat4.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/Quat.h"
+#include "math/Quat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/Rgba.h"
+#include "math/Rgba.h"
 
 #include <gtest/gtest.h>
 

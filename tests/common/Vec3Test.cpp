@@ -1,4 +1,4 @@
-#include "common/Vec3.h"
+#include "math/Vec3.h"
 
 #include <gtest/gtest.h>
 

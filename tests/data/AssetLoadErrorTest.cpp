@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/data/AssetLoader.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "tests/data/DataTestBehaviours.h"
-#include "tests/data/TempAssetFolder.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassRegistry.h"
+#include "DataTestBehaviours.h"
+#include "TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "tests/data/DataTestBehaviours.h"
-#include "tests/data/TempAssetFolder.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/AnimationPlayer.h"
+#include "data/AssetLoader.h"
+#include "orbitra/SphereCollider.h"
+#include "orbitra/MeshRenderer.h"
+#include "DataTestBehaviours.h"
+#include "TempAssetFolder.h"
+#include "platform/EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

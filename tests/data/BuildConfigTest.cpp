@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/config/BuildConfigLoader.h"
+#include "config/BuildConfigLoader.h"
 
 namespace orbitra::test {
 namespace {

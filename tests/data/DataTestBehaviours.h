@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour/Behaviour.h"
-#include "platform/core/EngineError.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/reflect/ClassBuilder.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/EngineError.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/ClassBuilder.h"
 
 namespace orbitra::test {
 

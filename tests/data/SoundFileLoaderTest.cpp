@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/data/AssetLoader.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "tests/data/TempAssetFolder.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassRegistry.h"
+#include "TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/GameClasses.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "tests/data/TempAssetFolder.h"
+#include "GameClasses.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassRegistry.h"
+#include "TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

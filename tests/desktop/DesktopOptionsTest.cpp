@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/DesktopProcess.h"
+#include "DesktopProcess.h"
 
 namespace orbitra::test {
 namespace {

@@ -7,18 +7,18 @@
 #include <sstream>
 #include <string>
 
-#include "game/GameClasses.h"
-#include "platform/automation/GameSetup.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/render/Camera.h"
-#include "platform/render/CameraView.h"
-#include "platform/render/PngFile.h"
-#include "platform/scene/GameObject.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/UiSystem.h"
-#include "tests/desktop/DesktopProcess.h"
-#include "tests/desktop/XvfbDisplay.h"
-#include "tests/game/ProcessState.h"
+#include "GameClasses.h"
+#include "automation/GameSetup.h"
+#include "orbitra/ClassRegistry.h"
+#include "orbitra/Camera.h"
+#include "render/CameraView.h"
+#include "render/PngFile.h"
+#include "orbitra/GameObject.h"
+#include "store/SettingsStore.h"
+#include "ui/UiSystem.h"
+#include "DesktopProcess.h"
+#include "XvfbDisplay.h"
+#include "game/ProcessState.h"
 
 namespace orbitra::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "game/GameClasses.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/reflect/ClassRegistry.h"
+#include "GameClasses.h"
+#include "audio/SoundSynth.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassRegistry.h"
 
 namespace orbitra::test {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/data/PrefabDesc.h"
-#include "platform/render/BlurEffect.h"
+#include "orbitra/AnimationPlayer.h"
+#include "data/PrefabDesc.h"
+#include "orbitra/BlurEffect.h"
 #include "player/cameraFollow.h"
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "tests/game/GameSceneFixture.h"
+#include "GameSceneFixture.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/ProcessState.h"
+#include "ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,22 +17,22 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GameClasses.h"
-#include "game/gameManager.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/core/EngineError.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/engine/Engine.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/WorldText.h"
+#include "GameClasses.h"
+#include "flow/gameManager.h"
+#include "config/BuildConfigLoader.h"
+#include "orbitra/EngineError.h"
+#include "data/AssetLoader.h"
+#include "engine/Engine.h"
+#include "orbitra/ClassRegistry.h"
+#include "store/SettingsStore.h"
+#include "orbitra/Button.h"
+#include "orbitra/TextLabel.h"
+#include "ui/UiSystem.h"
+#include "orbitra/WorldText.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "track/frameManager.h"
-#include "tests/data/TempAssetFolder.h"
+#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/physics/BoxCollider.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/BoxCollider.h"
 #include "player/playerHolder.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "tests/game/GameSceneFixture.h"
+#include "GameSceneFixture.h"
 
 namespace orbitra::test {
 namespace {

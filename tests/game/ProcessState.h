@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameManager.h"
+#include "flow/gameManager.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "track/frameManager.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Random.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "orbitra/Random.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/Camera.h"
 #include "player/powerUpManager.h"
-#include "tests/game/GameSceneFixture.h"
+#include "GameSceneFixture.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GameClasses.h"
-#include "tests/automation/RunnerFixture.h"
-#include "tests/game/ProcessState.h"
+#include "GameClasses.h"
+#include "automation/RunnerFixture.h"
+#include "ProcessState.h"
 
 namespace orbitra::test {
 namespace {

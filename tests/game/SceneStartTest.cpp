@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/core/Random.h"
-#include "platform/render/BlurEffect.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "tests/game/GameSceneFixture.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Random.h"
+#include "orbitra/BlurEffect.h"
+#include "orbitra/Camera.h"
+#include "orbitra/MeshRenderer.h"
+#include "GameSceneFixture.h"
 
 namespace orbitra::test {
 namespace {

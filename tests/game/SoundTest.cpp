@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/storeManager.h"
-#include "platform/audio/SoundPlayer.h"
-#include "tests/game/GameSceneFixture.h"
+#include "flow/storeManager.h"
+#include "orbitra/SoundPlayer.h"
+#include "GameSceneFixture.h"
 
 namespace orbitra::test {
 namespace {

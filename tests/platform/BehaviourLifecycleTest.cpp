@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/TestBehaviours.h"
+#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {
@@ -13,12 +13,12 @@ public:
         eventLog().push_back("10");
         for (int i = 9; i >= 0; --i) {
             co_await waitSeconds(1.0f);
-            eventLog().push_back(std::to_string(i) + "@" + std::to_string(engine().frame()));
+            eventLog().push_back(std::to_string(i) + "@" + std::to_string(engineOf(*this).frame()));
         }
     }
     Routine untilFlag() {
         co_await waitUntil([this] { return flag; });
-        eventLog().push_back("flag seen @" + std::to_string(engine().frame()));
+        eventLog().push_back("flag seen @" + std::to_string(engineOf(*this).frame()));
     }
     bool flag = false;
 };

@@ -1,4 +1,4 @@
-#include "platform/ui/CanvasViewport.h"
+#include "ui/CanvasViewport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/TestBehaviours.h"
+#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/RigidBody.h"
-#include "platform/physics/SphereCollider.h"
-#include "tests/platform/TestBehaviours.h"
+#include "orbitra/RigidBody.h"
+#include "orbitra/SphereCollider.h"
+#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {

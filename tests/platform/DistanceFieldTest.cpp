@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/DistanceField.h"
+#include "ui/DistanceField.h"
 
 namespace orbitra::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/AssetLibrary.h"
-#include "platform/engine/Engine.h"
-#include "platform/reflect/ClassRegistry.h"
-#include "platform/store/SettingsStore.h"
+#include "data/AssetLibrary.h"
+#include "engine/Engine.h"
+#include "orbitra/ClassRegistry.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::test {
 

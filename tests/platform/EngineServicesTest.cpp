@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/audio/SoundPlayer.h"
-#include "platform/core/Random.h"
-#include "platform/render/MeshRenderer.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/SoundPlayer.h"
+#include "orbitra/Random.h"
+#include "orbitra/MeshRenderer.h"
+#include "EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

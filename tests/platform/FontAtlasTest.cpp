@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EngineError.h"
-#include "platform/ui/FontAtlas.h"
-#include "tests/data/TempAssetFolder.h"
+#include "orbitra/EngineError.h"
+#include "ui/FontAtlas.h"
+#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/RigidBody.h"
+#include "EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

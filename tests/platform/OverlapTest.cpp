@@ -1,4 +1,4 @@
-#include "platform/physics/Overlap.h"
+#include "physics/Overlap.h"
 
 #include <gtest/gtest.h>
 

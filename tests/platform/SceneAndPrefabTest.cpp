@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/BoxCollider.h"
-#include "tests/platform/TestBehaviours.h"
+#include "orbitra/BoxCollider.h"
+#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {

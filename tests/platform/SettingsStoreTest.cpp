@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/store/SettingsStore.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra {
 namespace {

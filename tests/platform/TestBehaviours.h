@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/behaviour/Behaviour.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/reflect/ClassBuilder.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/ClassBuilder.h"
+#include "EngineHarness.h"
 
 namespace orbitra::test {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/TextLayout.h"
+#include "ui/FontAtlas.h"
+#include "ui/TextLayout.h"
 
 namespace orbitra::test {
 namespace {

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/core/EngineError.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/FontAtlas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiDrawList.h"
-#include "platform/ui/UiElement.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/EngineError.h"
+#include "orbitra/Button.h"
+#include "orbitra/Canvas.h"
+#include "ui/FontAtlas.h"
+#include "orbitra/Image.h"
+#include "orbitra/TextLabel.h"
+#include "ui/UiDrawList.h"
+#include "orbitra/UiElement.h"
+#include "EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TouchArea.h"
-#include "platform/ui/UiElement.h"
-#include "platform/ui/UiSystem.h"
-#include "tests/platform/TestBehaviours.h"
+#include "orbitra/Canvas.h"
+#include "orbitra/Image.h"
+#include "orbitra/TouchArea.h"
+#include "orbitra/UiElement.h"
+#include "ui/UiSystem.h"
+#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {
@@ -18,7 +18,7 @@ public:
         b.operation("pointerDown", &Controls::pointerDown).operation("pay", &Controls::pay);
     }
     void update() override {
-        if (engine().input().keyDown(Input::kBackKey)) {
+        if (engineOf(*this).input().keyDown(Input::kBackKey)) {
             eventLog().push_back("back");
         }
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/player/PlayerFixture.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "tests/player/PlayerFixture.h"
+#include "orbitra/AnimationPlayer.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/ProcessState.h"
+#include "game/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameClasses.h"
-#include "game/gameManager.h"
-#include "platform/data/AssetLoader.h"
-#include "platform/physics/BoxCollider.h"
+#include "GameClasses.h"
+#include "flow/gameManager.h"
+#include "data/AssetLoader.h"
+#include "orbitra/BoxCollider.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "tests/data/TempAssetFolder.h"
-#include "tests/platform/EngineHarness.h"
+#include "data/TempAssetFolder.h"
+#include "platform/EngineHarness.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {

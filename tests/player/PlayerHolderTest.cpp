@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/player/PlayerFixture.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/anim/AnimationPlayer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "tests/player/PlayerFixture.h"
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Button.h"
+#include "orbitra/Image.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

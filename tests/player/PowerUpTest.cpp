@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/render/MeshRenderer.h"
-#include "tests/player/PlayerFixture.h"
+#include "orbitra/MeshRenderer.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

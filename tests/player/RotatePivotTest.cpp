@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tests/player/PlayerFixture.h"
+#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

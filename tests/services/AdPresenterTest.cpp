@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/services/ServiceHarness.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/services/AndroidError.h"
-#include "tests/services/ServiceHarness.h"
+#include "services/AndroidError.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {

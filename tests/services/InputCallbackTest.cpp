@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/EngineHarness.h"
+#include "platform/EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/services/ServiceHarness.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/services/ScreenCapture.h"
-#include "tests/services/ServiceHarness.h"
+#include "orbitra/ScreenCapture.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {

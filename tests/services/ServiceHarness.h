@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/platform/EngineHarness.h"
+#include "platform/EngineHarness.h"
 
 namespace orbitra::test {
 
@@ -47,7 +47,7 @@ struct ServiceHarness {
         h.engine->setListener(&trace);
     }
     Engine& engine() { return *h.engine; }
-    Services& services() { return h.engine->services(); }
+    LocalServices& services() { return h.engine->services(); }
 
     // Declared first, so it outlives the engine.
     ServiceTrace trace;

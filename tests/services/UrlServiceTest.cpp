@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/services/ProcessUrlOpener.h"
-#include "platform/services/UrlOpener.h"
-#include "tests/services/ServiceHarness.h"
+#include "services/ProcessUrlOpener.h"
+#include "orbitra/UrlOpener.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {

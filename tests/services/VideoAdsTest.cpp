@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tests/services/ServiceHarness.h"
+#include "ServiceHarness.h"
 
 namespace orbitra::test {
 namespace {
@@ -16,7 +16,7 @@ public:
         eventLog().push_back("update");
         if (!asked_) {
             asked_ = true;
-            engine().services().videoAds().show("rewardedVideo", [](VideoResult result) {
+            engineOf(*this).services().videoAds().show("rewardedVideo", [](VideoResult result) {
                 eventLog().push_back("result " + std::string(videoResultName(result)));
             });
         }

@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "app/tools/LevelBot.h"
-#include "game/GameClasses.h"
-#include "platform/config/BuildConfigLoader.h"
-#include "platform/data/AssetLoader.h"
-#include "tests/game/ProcessState.h"
+#include "tools/LevelBot.h"
+#include "GameClasses.h"
+#include "config/BuildConfigLoader.h"
+#include "data/AssetLoader.h"
+#include "game/ProcessState.h"
 
 namespace orbitra::test {
 namespace {

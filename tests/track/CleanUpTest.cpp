@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/track/TrackFixture.h"
+#include "TrackFixture.h"
 
 namespace orbitra::test {
 namespace {

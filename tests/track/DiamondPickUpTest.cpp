@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/TextLabel.h"
-#include "tests/track/TrackFixture.h"
+#include "orbitra/MeshRenderer.h"
+#include "orbitra/TextLabel.h"
+#include "TrackFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "tests/track/TrackFixture.h"
+#include "orbitra/Image.h"
+#include "orbitra/TextLabel.h"
+#include "TrackFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshRenderer.h"
-#include "tests/track/TrackFixture.h"
+#include "orbitra/MeshRenderer.h"
+#include "TrackFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/ProcessState.h"
+#include "game/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GameClasses.h"
-#include "game/gameManager.h"
-#include "platform/data/AssetLoader.h"
-#include "tests/data/TempAssetFolder.h"
-#include "tests/platform/EngineHarness.h"
+#include "GameClasses.h"
+#include "flow/gameManager.h"
+#include "data/AssetLoader.h"
+#include "data/TempAssetFolder.h"
+#include "platform/EngineHarness.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/audio/OneShotPool.h"
-#include "platform/core/EngineError.h"
+#include "audio/OneShotPool.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/audio/SoundSynth.h"
+#include "audio/SoundSynth.h"
 
 namespace orbitra::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/BlurKernel.h"
+#include "render/BlurKernel.h"
 
 namespace orbitra::test {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleBurst.h"
-#include "tests/platform/EngineHarness.h"
+#include "orbitra/Camera.h"
+#include "render/DrawList.h"
+#include "orbitra/Light.h"
+#include "orbitra/MeshRenderer.h"
+#include "orbitra/ParticleBurst.h"
+#include "platform/EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

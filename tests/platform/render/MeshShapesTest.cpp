@@ -4,8 +4,8 @@
 #include <map>
 #include <tuple>
 
-#include "platform/core/EngineError.h"
-#include "platform/render/MeshShapes.h"
+#include "orbitra/EngineError.h"
+#include "render/MeshShapes.h"
 
 namespace orbitra::test {
 namespace {

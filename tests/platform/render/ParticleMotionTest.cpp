@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/ParticleMotion.h"
+#include "render/ParticleMotion.h"
 
 namespace orbitra::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/render/PngFile.h"
-#include "tests/data/TempAssetFolder.h"
+#include "render/PngFile.h"
+#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/BoxCollider.h"
+#include "orbitra/ClassBuilder.h"
+
+namespace orbitra::game {
+
+// The character's body: ends the run at a hurdle or the finish, plays its turn and drop clips,
+// shows its trails, leaves a copy behind when hit, and takes the power-up look.
+class playerScript : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "playerScript";
+    static void reflect(ClassBuilder<playerScript>& b) {
+        b.field("myCollider", &playerScript::myCollider)
+            .field("trail1", &playerScript::trail1)
+            .field("onlyOnce", &playerScript::onlyOnce)
+            .field("lookingLeft", &playerScript::lookingLeft)
+            .field("an", &playerScript::an)
+            .field("t1", &playerScript::t1)
+            .field("t2", &playerScript::t2)
+            .field("body", &playerScript::body)
+            .field("myBody", &playerScript::myBody)
+            .field("glass", &playerScript::glass)
+            .field("bodyMat", &playerScript::bodyMat)
+            .field("plane", &playerScript::plane)
+            .field("planeCollider", &playerScript::planeCollider)
+            .field("effect", &playerScript::effect)
+            .operation("showMe", &playerScript::showMe)
+            .operation("changeRotation", &playerScript::changeRotation)
+            .operation("DropAnimation", &playerScript::DropAnimation)
+            .operation("playDropAnimation", &playerScript::playDropAnimation)
+            .operation("activateTrail", &playerScript::activateTrail)
+            .operation("PowerUp", &playerScript::PowerUp)
+            .operation("backToNormal", &playerScript::backToNormal);
+    }
+
+    void start() override;
+    void onCollisionEnter(Collider& other) override;
+    void onTriggerEnter(Collider& other) override;
+
+    void showMe();
+    void changeRotation();
+    void DropAnimation();
+    void PowerUp();
+
+    Ref<BoxCollider> myCollider;
+    bool trail1 = true;
+    bool onlyOnce = false;
+    bool lookingLeft = true;
+    Ref<AnimationPlayer> an;
+    ObjectHandle t1;
+    ObjectHandle t2;
+    PrefabRef body;
+    std::vector<ObjectHandle> myBody;
+    MaterialRef glass;
+    std::vector<MaterialRef> bodyMat;
+    bool plane = false;
+    ObjectHandle planeCollider;
+    PrefabRef effect;
+
+private:
+    void saveBodyMaterial();
+    void hideMe();
+    void handelGameOver();
+    void playDropAnimation();
+    void activateTrail();
+    void backToNormal();
+};
+
+}  // namespace orbitra::game

@@ -1,0 +1,44 @@
+#include "player/rotatePivot.h"
+
+#include <utility>
+
+#include "flow/gameManager.h"
+#include "player/playerScript.h"
+
+namespace orbitra::game {
+
+void rotatePivot::start() { changePlayer(readSetting("playerPointer")); }
+
+// Turns at a constant rate through full circles, clockwise seen from above while `touched`.
+void rotatePivot::update() {
+    if (!gameManager::gameStart) {
+        return;
+    }
+    const float angle = playerRotationSpeed * deltaTime() * kDegreesPerSecond;
+    transform().rotate({0.0f, touched ? angle : -angle, 0.0f});
+}
+
+// Reverses the turn whether or not a run is on; the body plays its turn clip.
+void rotatePivot::changeTouch() {
+    touched = !touched;
+    sceneInstance<playerScript>().changeRotation();
+}
+
+// Shows only character `pl` and takes its rate; an index outside `players` hides them all.
+void rotatePivot::changePlayer(int32_t pl) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const bool chosen = std::cmp_equal(i, pl);
+        players[i]->setActive(chosen);
+        if (chosen) {
+            changeSpeed(pl);
+        }
+    }
+}
+
+void rotatePivot::changeSpeed(int32_t pointer) { playerRotationSpeed = speeds[static_cast<std::size_t>(pointer)]; }
+
+void rotatePivot::increaseSpeed() { playerRotationSpeed += 1.0f; }
+
+void rotatePivot::backToNormal() { playerRotationSpeed -= 1.0f; }
+
+}  // namespace orbitra::game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orbitra/Component.h"
+#include "orbitra/ObjectHandle.h"
+#include "orbitra/Transform.h"
+
+namespace orbitra {
+
+// A tag, interned by the world's tag table; 0 is "Untagged".
+using TagId = uint32_t;
+
+class Behaviour;
+class Collider;
+class World;
+struct PrefabDesc;
+
+// A scene object: a name, a tag, its own active flag, a place in the hierarchy, a transform and
+// its components. Objects are made and destroyed through the World.
+class GameObject {
+public:
+    GameObject(World& world, std::string name, TagId tag, GameObject* parent, uint32_t id);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    TagId tag() const { return tag_; }
+    const std::string& tagName() const;
+    bool compareTag(std::string_view tag) const { return tagName() == tag; }
+    // Creation serial, unique for the life of the engine.
+    uint32_t id() const { return id_; }
+    // Engine time when the object was made (effects that play out from their creation use it).
+    double createdAt() const { return createdAt_; }
+    ObjectHandle handle() const { return handle_; }
+    World& world() const { return *world_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active and every ancestor active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+    // False from the moment the object is destroyed.
+    bool alive() const { return alive_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // Attaches a component and wakes it if the object is active.
+    Component& attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The behaviours and colliders among them, in attachment order, kept apart for the frame loop.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    bool hasRigidBody() const { return hasRigidBody_; }
+
+    // The prefab this object's copy came from, or nullptr for objects of the scene itself.
+    const PrefabDesc* prefab() const { return prefab_; }
+
+private:
+    friend class World;
+    friend class ObjectTable;
+    friend class Transform;
+    friend class ContactSystem;
+
+    Component& attachQuietly(std::unique_ptr<Component> component);
+    void transformChanged();
+
+    World* world_;
+    std::string name_;
+    TagId tag_;
+    uint32_t id_;
+    double createdAt_;
+    ObjectHandle handle_;
+    GameObject* parent_;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Collider*> colliders_;
+    Transform transform_;
+    const PrefabDesc* prefab_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool alive_ = true;
+    bool boundsQueued_ = false;
+    bool hasRigidBody_ = false;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "orbitra/Component.h"
+
+namespace orbitra {
+
+// A scene object's sound source.
+class SoundPlayer : public ComponentOf<SoundPlayer> {
+public:
+    static constexpr const char* kTypeName = "SoundPlayer";
+
+    float volume = 1.0f;
+
+    // Plays the clip once at volume × volumeScale, overlapping what is already playing.
+    void playOneShot(std::string_view clip, float volumeScale = 1.0f);
+};
+
+}  // namespace orbitra
