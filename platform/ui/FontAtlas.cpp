@@ -5,7 +5,7 @@
 #include "orbitra/EngineError.h"
 #include "ui/DistanceField.h"
 #include "ui/FontFile.h"
-#include "ui/Utf8Reader.h"
+#include "core/Utf8Reader.h"
 
 #include "core/ForeignCodeBegin.h"
 #define STB_TRUETYPE_IMPLEMENTATION

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/FontAtlas.h"
-#include "ui/Utf8Reader.h"
+#include "core/Utf8Reader.h"
 
 namespace orbitra {
 

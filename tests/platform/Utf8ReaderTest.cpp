@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Utf8Reader.h"
+#include "core/Utf8Reader.h"
 
 namespace orbitra::test {
 namespace {
