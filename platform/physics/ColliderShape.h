@@ -3,7 +3,7 @@
 // A collider's volume in world space, as the contact system tests it: its object's transform and
 // world scale applied to the authored box or sphere.
 
-#include "physics/Aabb.h"
+#include "physics/Overlap.h"
 
 namespace orbitra {
 

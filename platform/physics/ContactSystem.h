@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/Aabb.h"
+#include "physics/Overlap.h"
 #include "orbitra/ObjectHandle.h"
 
 namespace orbitra {
