@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 #include <cmath>
 #include <string>
@@ -220,7 +220,7 @@ struct AdsTrace : ServiceTrace {
 class AdsSceneTest : public ::testing::Test {
 protected:
     AdsSceneTest() {
-        resetProcessWideState();
+        restoreProcessStartFields();
         folder.write("scenes/SampleScene.scene", kAdsScene);
         folder.write("materials/ground.material", kGroundMaterial);
         game::registerGameClasses(h.classes);
@@ -232,7 +232,7 @@ protected:
         engine().runFrame();
         trace.take();
     }
-    ~AdsSceneTest() override { resetProcessWideState(); }
+    ~AdsSceneTest() override { restoreProcessStartFields(); }
 
     Engine& engine() { return *h.engine; }
     LocalServices& services() { return engine().services(); }

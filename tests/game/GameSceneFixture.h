@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -491,12 +491,12 @@ protected:
         folder_ = nullptr;
     }
 
-    void SetUp() override { resetProcessWideState(); }
+    void SetUp() override { restoreProcessStartFields(); }
     void TearDown() override {
         // Nothing the game asked for was refused (a binding without its class, a missing ad service step).
         EXPECT_TRUE(events.starting("warning ").empty()) << events.starting("warning ").front();
         engine_.reset();
-        resetProcessWideState();
+        restoreProcessStartFields();
     }
 
     // Makes the engine and builds the scene in its first frame, as the game starts.

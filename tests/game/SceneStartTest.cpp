@@ -97,7 +97,7 @@ TEST_F(SceneStartTest, StoredLevelFarBeyond60IsStillAllCleared) {
 TEST_F(SceneStartTest, EndlessModeIsRememberedForAnyNonZeroValue) {
     for (const int32_t value : {1, 7, -1}) {
         SCOPED_TRACE(value);
-        resetProcessWideState();
+        restoreProcessStartFields();
         settings.set("endless", value);
         settings.set("highScore", 77);
         boot();
@@ -138,7 +138,7 @@ TEST_F(SceneStartTest, FirstCreationDrawsFogThenHurdleIndexFromTheEngineGenerato
 TEST_F(SceneStartTest, DifferentSeedsGiveSchemesWithinTheTables) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        resetProcessWideState();
+        restoreProcessStartFields();
         boot(seed);
         ASSERT_GE(gameManager::alreadyDoneFog, 0);
         ASSERT_LT(gameManager::alreadyDoneFog, static_cast<int32_t>(fogTable().size()));

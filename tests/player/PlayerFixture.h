@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,7 @@ class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // Process-wide state outlives scenes and tests; start each test as a fresh process would.
-        resetProcessWideState();
+        restoreProcessStartFields();
         game::registerGameClasses(h.classes);
         writeAssets();
         h.assets = loadAssets(folder.root(), h.classes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ class TrackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // Process-wide state outlives scenes and tests; start each test as a fresh process would.
-        resetProcessWideState();
+        restoreProcessStartFields();
         game::registerGameClasses(h.classes);
     }
 
