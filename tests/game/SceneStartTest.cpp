@@ -7,7 +7,7 @@
 #include "orbitra/BlurEffect.h"
 #include "orbitra/Camera.h"
 #include "orbitra/MeshRenderer.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(SceneStartTest, FirstLaunchShowsLevelOneInLevelModeWithSound) {
     EXPECT_EQ(worldText("lvl"), "LEVEL [1/60]");
     EXPECT_EQ(worldText("hint"), hintOf(0));
     EXPECT_FALSE(active("mainScreenHighScore"));
-    EXPECT_EQ(label("mainScreenHighScoreTxt"), "0");
+    EXPECT_EQ(text("mainScreenHighScoreTxt"), "0");
     EXPECT_FALSE(button("levelBtn").interactable);
     EXPECT_TRUE(button("endlessBtn").interactable);
     EXPECT_FALSE(gameManager::EndlessMode);
@@ -63,7 +63,7 @@ TEST_F(SceneStartTest, FirstLaunchShowsLevelOneInLevelModeWithSound) {
 TEST_F(SceneStartTest, StoredHighScoreIsShownOnTheMainScreen) {
     settings.set("highScore", 4321);
     boot();
-    EXPECT_EQ(label("mainScreenHighScoreTxt"), "4321");
+    EXPECT_EQ(text("mainScreenHighScoreTxt"), "4321");
     // Level mode keeps the display hidden.
     EXPECT_FALSE(active("mainScreenHighScore"));
 }
@@ -105,7 +105,7 @@ TEST_F(SceneStartTest, EndlessModeIsRememberedForAnyNonZeroValue) {
         EXPECT_EQ(worldText("lvl"), "ENDLESS MODE");
         EXPECT_EQ(worldText("hint"), "");
         EXPECT_TRUE(active("mainScreenHighScore"));
-        EXPECT_EQ(label("mainScreenHighScoreTxt"), "77");
+        EXPECT_EQ(text("mainScreenHighScoreTxt"), "77");
         EXPECT_TRUE(button("levelBtn").interactable);
         EXPECT_FALSE(button("endlessBtn").interactable);
     }
