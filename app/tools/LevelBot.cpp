@@ -29,26 +29,11 @@ LevelBot::LevelBot(const ClassRegistry& classes, const AssetLibrary& assets, con
       config_(&config),
       options_(options),
       progress_(&progress),
-      maxFrames_(static_cast<uint64_t>(options.fps) * 120) {
-    rememberClassFields();
-}
-
-void LevelBot::rememberClassFields() {
-    for (const auto& cls : classes_->all()) {
-        for (const FieldInfo& field : cls->fields) {
-            if (field.classLevel && field.set) {
-                classFields_.emplace_back(&field, field.get(nullptr));
-            }
-        }
-    }
-}
+      classFields_(classes),
+      maxFrames_(static_cast<uint64_t>(options.fps) * 120) {}
 
 // Every replay starts from the process state the bot found, so each is the same run.
-void LevelBot::restoreClassFields() const {
-    for (const auto& [field, value] : classFields_) {
-        field->set(nullptr, value);
-    }
-}
+void LevelBot::restoreClassFields() const { classFields_.restore(); }
 
 LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame) {
     ++replays_;

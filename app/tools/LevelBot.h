@@ -8,7 +8,7 @@
 #include "orbitra/BuildConfig.h"
 #include "data/AssetLibrary.h"
 #include "orbitra/ClassRegistry.h"
-#include "orbitra/Value.h"
+#include "tools/ClassFieldSnapshot.h"
 
 namespace orbitra::tools {
 
@@ -53,7 +53,6 @@ public:
     static constexpr uint64_t kStartTapFrame = 2;
 
 private:
-    void rememberClassFields();
     std::vector<uint64_t> candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const;
     bool search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution);
     bool better(const LevelOutcome& a, const LevelOutcome& b) const;
@@ -63,7 +62,7 @@ private:
     const BuildConfig* config_;
     LevelBotOptions options_;
     std::ostream* progress_;
-    std::vector<std::pair<const FieldInfo*, Value>> classFields_;
+    ClassFieldSnapshot classFields_;
     uint64_t maxFrames_;
     int replays_ = 0;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AdsScene.h"
+#include "AdsSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 // The player has just been hit: the continue screen is up, counting down.
 class ContinueVideoTest : public AdsSceneTest {
 protected:
-    ContinueVideoTest() {
+    void SetUp() override {
+        AdsSceneTest::SetUp();
         setWallet(5);
         // Not this hit's turn for an interstitial, so only the continue video is in play.
         game::gameManager::showPhotoAd = 2;
@@ -41,7 +42,7 @@ TEST_P(ContinueResultTest, AWatchedOrSkippedVideoResumesTheRunForFree) {
     services().videoAds().setReady("video", true);
     services().videoAds().setResult(GetParam());
     trace.take();
-    press("continueVideo");
+    pressButton("continueVideo");
     expectStillOffered();
     frames(1);
     EXPECT_FALSE(object("continueScreen").activeSelf());
@@ -58,7 +59,7 @@ TEST_P(ContinueResultTest, AWatchedOrSkippedVideoResumesTheRunForFree) {
 TEST_F(ContinueVideoTest, AFailedVideoSaysSoInRedForThreeSecondsAndTheOfferStays) {
     services().videoAds().setReady("video", true);
     services().videoAds().setResult(VideoResult::Failed);
-    press("continueVideo");
+    pressButton("continueVideo");
     frames(1);
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "ERROR IN LOADING ADS");
@@ -67,7 +68,7 @@ TEST_F(ContinueVideoTest, AFailedVideoSaysSoInRedForThreeSecondsAndTheOfferStays
 }
 
 TEST_F(ContinueVideoTest, AVideoThatIsNotReadyAsksToTryAgainLaterAndIsNotShown) {
-    press("continueVideo");
+    pressButton("continueVideo");
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "PLEASE TRY AGAIN LATER");
     EXPECT_EQ(label("adsContinue").color, Rgba::red());
@@ -79,7 +80,7 @@ TEST_F(ContinueVideoTest, OfflineItSaysNoInternetForTwoSecondsInTheLabelsOwnColo
     services().videoAds().setReady("video", true);
     goOffline();
     trace.take();
-    press("continueVideo");
+    pressButton("continueVideo");
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "No Internet");
     EXPECT_EQ(label("adsContinue").color, Rgba(1, 1, 0, 1));
@@ -88,10 +89,10 @@ TEST_F(ContinueVideoTest, OfflineItSaysNoInternetForTwoSecondsInTheLabelsOwnColo
 }
 
 TEST_F(ContinueVideoTest, OfflineTheMessageKeepsTheColourAnEarlierMessageGaveTheLabel) {
-    press("continueVideo");
+    pressButton("continueVideo");
     ASSERT_EQ(label("adsContinue").color, Rgba::red());
     goOffline();
-    press("continueVideo");
+    pressButton("continueVideo");
     EXPECT_EQ(label("adsContinue").text, "No Internet");
     EXPECT_EQ(label("adsContinue").color, Rgba::red());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AdsScene.h"
+#include "AdsSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -10,8 +10,9 @@ using DiamondWalletTest = AdsSceneTest;
 // The panel is opened from the main screen, as a player reaches its buttons.
 class MoreDiamondsPanelTest : public AdsSceneTest {
 protected:
-    MoreDiamondsPanelTest() {
-        press("moreDiamondBtn");
+    void SetUp() override {
+        AdsSceneTest::SetUp();
+        pressButton("moreDiamondBtn");
         trace.take();
     }
     // The panel's message line is empty from `seconds` after `since` (a frame count), not a frame earlier.
@@ -25,10 +26,10 @@ protected:
 };
 
 TEST_F(DiamondWalletTest, ThePanelOpensAndClosesWithAClickAndRemembersWhetherItIsOpen) {
-    press("moreDiamondBtn");
+    pressButton("moreDiamondBtn");
     EXPECT_TRUE(object("moreDiamonds").activeSelf());
     EXPECT_TRUE(manager().moreDiamond);
-    press("closePanel");
+    pressButton("closePanel");
     EXPECT_FALSE(object("moreDiamonds").activeSelf());
     EXPECT_FALSE(manager().moreDiamond);
     EXPECT_EQ(trace.take(), (Lines{"sound click", "sound click"}));
@@ -63,7 +64,7 @@ TEST_P(RewardVideoTest, TheResultDecidesTheGrantAndItsMessageGoesThreeSecondsLat
     label("adsContinue").text = "an older continue message";
     services().videoAds().setReady(c.placement, true);
     services().videoAds().setResult(c.result);
-    press(c.button);
+    pressButton(c.button);
     EXPECT_EQ(label("adsCanvas").text, "") << "the result comes on a later frame";
     frames(1);
     const uint64_t resultFrame = engine().frame();
@@ -84,14 +85,14 @@ TEST_F(MoreDiamondsPanelTest, WithAPreloadedInterstitialBothButtonsGrantAtOnceAn
     services().zoneInterstitials().deliver();
     frames(1);
     trace.take();
-    press("sixDiamonds");
+    pressButton("sixDiamonds");
     EXPECT_EQ(wallet(), 16);
     EXPECT_EQ(label("dia").text, "16");
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 6 DIAMONDS");
     EXPECT_EQ(label("adsCanvas").color, Rgba::green());
-    press("twoDiamonds");
+    pressButton("twoDiamonds");
     EXPECT_EQ(wallet(), 18);
-    frames(framesOf(10.0f));
+    frames(framesOf(10.0));
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 2 DIAMONDS") << "an interstitial's grant schedules no clear";
     const Lines lines = trace.take();
     EXPECT_EQ(callsTo(lines, "preload"), (Lines{"show preloaded", "show preloaded"}));
@@ -107,7 +108,7 @@ TEST_F(MoreDiamondsPanelTest, OfflineBothButtonsSayNoInternetInRedForThreeSecond
     trace.take();
     for (const char* button : {"sixDiamonds", "twoDiamonds"}) {
         SCOPED_TRACE(button);
-        press(button);
+        pressButton(button);
         EXPECT_EQ(label("adsCanvas").text, "NO INTERNET");
         EXPECT_EQ(label("adsCanvas").color, Rgba::red());
         expectClearedAfter(3.0f, engine().frame());
@@ -120,7 +121,7 @@ TEST_F(MoreDiamondsPanelTest, WithNoSourceAtAllTheZoneFallbackAsksToTryAgainLate
     setWallet(10);
     for (const char* button : {"sixDiamonds", "twoDiamonds"}) {
         SCOPED_TRACE(button);
-        press(button);
+        pressButton(button);
         EXPECT_EQ(label("adsCanvas").text, "PLEASE TRY AGAIN LATER");
         EXPECT_EQ(label("adsCanvas").color, Rgba::red());
         expectClearedAfter(3.0f, engine().frame());
@@ -134,8 +135,8 @@ TEST_F(MoreDiamondsPanelTest, TheZoneAdIsKeptAfterItsShowSoShowingItTwiceGrantsT
     const auto ad = services().zoneInterstitials().deliver();
     frames(1);
     trace.take();
-    press("sixDiamonds");
-    press("sixDiamonds");
+    pressButton("sixDiamonds");
+    pressButton("sixDiamonds");
     EXPECT_EQ(wallet(), 22);
     EXPECT_EQ(label("dia").text, "22");
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 6 DIAMONDS");
@@ -149,12 +150,12 @@ TEST_F(MoreDiamondsPanelTest, AClearScheduledForAnEarlierMessageEmptiesALaterOne
     services().videoAds().setReady("rewardedVideo", true);
     services().videoAds().setReady("video", true);
     services().videoAds().setResult(VideoResult::Skipped);
-    press("sixDiamonds");
+    pressButton("sixDiamonds");
     frames(1);
     const uint64_t firstMessage = engine().frame();
     EXPECT_EQ(label("adsCanvas").text, "YOU SKIPPED AD");
-    frames(framesOf(2.0f));
-    press("twoDiamonds");
+    frames(framesOf(2.0));
+    pressButton("twoDiamonds");
     frames(1);
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 2 DIAMONDS");
     expectClearedAfter(3.0f, firstMessage);
@@ -164,7 +165,7 @@ TEST_F(MoreDiamondsPanelTest, AVideoResultArrivingAfterASceneReloadChangesNothin
     setWallet(10);
     services().videoAds().setReady("rewardedVideo", true);
     trace.take();
-    press("sixDiamonds");
+    pressButton("sixDiamonds");
     engine().loadScene("SampleScene");
     frames(1);
     EXPECT_EQ(callsTo(trace.take(), "video"), (Lines{"show rewardedVideo", "result rewardedVideo finished"}));

@@ -2,7 +2,7 @@
 
 #include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
-#include "AdsScene.h"
+#include "AdsSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -42,10 +42,10 @@ TEST_F(InterstitialAdaptorsTest, OnlyTheNewestAdaptorHearsOfAdsAndADestroyedOneL
     frames(1);
     services().zoneInterstitials().deliver();
     frames(1);
-    press("moreDiamondBtn");
-    press("sixDiamonds");
+    pressButton("moreDiamondBtn");
+    pressButton("sixDiamonds");
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 6 DIAMONDS") << "the new scene's adaptor holds the ad";
-    h.world().destroy(object("ads"));
+    world().destroy(object("ads"));
     frames(1);
     trace.take();
     services().zoneInterstitials().deliver();
@@ -60,8 +60,8 @@ TEST_F(InterstitialAdaptorsTest, AnAmountWithoutAVideoFlowAndNothingPreloadedDoe
     services().zoneInterstitials().deliver();
     frames(1);
     trace.take();
-    h.world().findObjectOfType<game::PreloadAds>()->PlayAdForDiamond(4);
-    frames(framesOf(1.0f));
+    world().findObjectOfType<game::PreloadAds>()->PlayAdForDiamond(4);
+    frames(framesOf(1.0));
     EXPECT_EQ(trace.take(), Lines{});
     EXPECT_EQ(wallet(), 0);
     EXPECT_EQ(label("adsCanvas").text, "");
@@ -97,7 +97,7 @@ TEST_P(RunEndInterstitialTest, FallsBackFromPreloadedToVideoToZone) {
     frames(1);
     trace.take();
     call("gameManager", "adsOrGameOver");
-    frames(framesOf(3.0f));
+    frames(framesOf(3.0));
     Lines ads;
     for (const std::string& line : trace.take()) {
         if (line.starts_with("ad ")) {

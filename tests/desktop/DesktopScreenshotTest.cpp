@@ -18,7 +18,7 @@
 #include "ui/UiSystem.h"
 #include "DesktopProcess.h"
 #include "XvfbDisplay.h"
-#include "game/ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
 namespace {
@@ -92,7 +92,7 @@ struct Expected {
 };
 
 Expected expectedLayout() {
-    resetProcessWideState();
+    restoreProcessStartFields();
     ClassRegistry classes;
     game::registerGameClasses(classes);
     std::ostringstream err;
@@ -115,7 +115,7 @@ Expected expectedLayout() {
                       rect("t"),
                       rect("levelClearTitle"),
                       rect("levelClearCard")};
-    resetProcessWideState();
+    restoreProcessStartFields();
     return expected;
 }
 

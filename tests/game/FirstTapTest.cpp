@@ -12,7 +12,7 @@
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {
@@ -52,7 +52,7 @@ TEST_F(FirstTapTest, TheFirstTapTurnsTheMainScreenIntoThePlayView) {
     EXPECT_FALSE(object("mainCamera").getComponent<BlurEffect>()->enabled);
     EXPECT_TRUE(active("levelSlider"));
     EXPECT_FALSE(active("share"));
-    EXPECT_EQ(label("dia"), "0");
+    EXPECT_EQ(text("dia"), "0");
     EXPECT_FALSE(active("screenTouch"));
     EXPECT_TRUE(the<game::powerUpManager>().flag);
     // Level 1: its three segments and the finish.
@@ -136,9 +136,9 @@ TEST_F(FirstTapTest, TwoTapsInOneFrameLeaveTheDirectionAsItWas) {
 TEST_F(FirstTapTest, TheDiamondCounterStartsAtZeroWhateverTheWalletHolds) {
     settings.set("totalDiamonds", 25);
     boot();
-    ASSERT_EQ(label("dia"), "7");  // as authored
+    ASSERT_EQ(text("dia"), "7");  // as authored
     tap();
-    EXPECT_EQ(label("dia"), "0");
+    EXPECT_EQ(text("dia"), "0");
 }
 
 TEST_F(FirstTapTest, EndlessModeLaysRandomSegmentsAndStartsTheScore) {

@@ -7,7 +7,7 @@
 #include "player/playerHolder.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -57,11 +57,11 @@ TEST_F(PowerUpAndCounterTest, EveryDiamondCountsOneAndShowsTheCount) {
     tap();
     call("diamondManager");
     EXPECT_EQ(gm().diamonds, 1);
-    EXPECT_EQ(label("dia"), "1");
+    EXPECT_EQ(text("dia"), "1");
     call("diamondManager");
     call("diamondManager");
     EXPECT_EQ(gm().diamonds, 3);
-    EXPECT_EQ(label("dia"), "3");
+    EXPECT_EQ(text("dia"), "3");
     // The wallet is untouched until the run is banked.
     EXPECT_EQ(stored("totalDiamonds"), 40);
 }
@@ -74,7 +74,7 @@ TEST_F(PowerUpAndCounterTest, TheCountStartsAgainWithEveryLoad) {
     frames(1);
     EXPECT_EQ(gm().diamonds, 0);
     call("diamondManager");
-    EXPECT_EQ(label("dia"), "1");
+    EXPECT_EQ(text("dia"), "1");
 }
 
 }  // namespace

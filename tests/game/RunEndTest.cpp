@@ -10,7 +10,7 @@
 #include "orbitra/BoxCollider.h"
 #include "orbitra/Camera.h"
 #include "player/powerUpManager.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {
@@ -50,9 +50,9 @@ TEST_F(RunEndTest, AHitOpensTheContinueScreenWithBalancePriceAndCountdown) {
     EXPECT_TRUE(active("otherCamera"));
     EXPECT_FALSE(active("screenTouch"));
     EXPECT_TRUE(active("continueScreen"));
-    EXPECT_EQ(label("totalDiamondsContinueScreen"), "5");
-    EXPECT_EQ(label("diamondsText"), "1");
-    EXPECT_EQ(label("countdown"), "10");
+    EXPECT_EQ(text("totalDiamondsContinueScreen"), "5");
+    EXPECT_EQ(text("diamondsText"), "1");
+    EXPECT_EQ(text("countdown"), "10");
     // The hit itself writes nothing.
     EXPECT_TRUE(events.starting("store ").empty());
 }
@@ -66,19 +66,19 @@ TEST_F(RunEndTest, TheCountdownStepsOnceASecondAndReloadsAtZeroWithoutBanking) {
     call("diamondManager");
     frameManager::scorePointer = 50;
     hit();
-    std::vector<std::string> shown = {label("countdown")};
+    std::vector<std::string> shown = {text("countdown")};
     for (int second = 1; second <= 9; ++second) {
         frames(59);
-        EXPECT_EQ(label("countdown"), shown.back()) << "a second has not passed yet";
+        EXPECT_EQ(text("countdown"), shown.back()) << "a second has not passed yet";
         frames(1);
-        shown.push_back(label("countdown"));
+        shown.push_back(text("countdown"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
     frames(59);
-    EXPECT_EQ(label("countdown"), "1");
+    EXPECT_EQ(text("countdown"), "1");
     EXPECT_EQ(engine().sceneLoads(), 1);
     frames(1);
-    EXPECT_EQ(label("countdown"), "0");
+    EXPECT_EQ(text("countdown"), "0");
     // Ten seconds after the screen opened the load is asked for; it happens as the next frame begins.
     frames(1);
     EXPECT_EQ(engine().sceneLoads(), 2);
@@ -112,7 +112,7 @@ TEST_F(RunEndTest, APaidContinueResumesTheRunThirtyUnitsBack) {
     const float zHit = holderZ();
     seconds(3);
     ASSERT_EQ(holderZ(), zHit) << "the holder waits while the continue screen is up";
-    ASSERT_EQ(label("countdown"), "7");
+    ASSERT_EQ(text("countdown"), "7");
     events.log.clear();
     press("continueForDiamond");
     EXPECT_EQ(stored("totalDiamonds"), 9);
@@ -133,7 +133,7 @@ TEST_F(RunEndTest, APaidContinueResumesTheRunThirtyUnitsBack) {
     // The countdown ended with the screen: no reload, whatever the time.
     seconds(12);
     EXPECT_EQ(engine().sceneLoads(), 1);
-    EXPECT_EQ(label("countdown"), "7");
+    EXPECT_EQ(text("countdown"), "7");
 }
 
 TEST_F(RunEndTest, PaidContinuesCostOneTwoFourThenOneAgainAfterAReload) {
@@ -143,14 +143,14 @@ TEST_F(RunEndTest, PaidContinuesCostOneTwoFourThenOneAgainAfterAReload) {
     EXPECT_EQ(stored("totalDiamonds"), 19);
     seconds(1);
     hit();
-    EXPECT_EQ(label("diamondsText"), "2");
-    EXPECT_EQ(label("totalDiamondsContinueScreen"), "19");
-    EXPECT_EQ(label("countdown"), "10");
+    EXPECT_EQ(text("diamondsText"), "2");
+    EXPECT_EQ(text("totalDiamondsContinueScreen"), "19");
+    EXPECT_EQ(text("countdown"), "10");
     press("continueForDiamond");
     EXPECT_EQ(stored("totalDiamonds"), 17);
     seconds(1);
     hit();
-    EXPECT_EQ(label("diamondsText"), "4");
+    EXPECT_EQ(text("diamondsText"), "4");
     press("continueForDiamond");
     EXPECT_EQ(stored("totalDiamonds"), 13);
     EXPECT_EQ(gameManager::diamondNeeded, 8);
@@ -159,7 +159,7 @@ TEST_F(RunEndTest, PaidContinuesCostOneTwoFourThenOneAgainAfterAReload) {
     EXPECT_EQ(gameManager::diamondNeeded, 1);
     startRun();
     hit();
-    EXPECT_EQ(label("diamondsText"), "1");
+    EXPECT_EQ(text("diamondsText"), "1");
 }
 
 TEST_F(RunEndTest, ABalanceEqualToThePriceIsEnoughAndLeavesNothing) {
@@ -177,24 +177,24 @@ TEST_F(RunEndTest, NotEnoughDiamondsShowsAMessageForTwoSecondsAndTheCountdownGoe
     press("continueForDiamond");
     seconds(1);
     hit();
-    ASSERT_EQ(label("diamondsText"), "2");
+    ASSERT_EQ(text("diamondsText"), "2");
     seconds(2);
-    ASSERT_EQ(label("countdown"), "8");
+    ASSERT_EQ(text("countdown"), "8");
     events.log.clear();
     press("continueForDiamond");
-    EXPECT_EQ(label("adsContinue"), "Not enough diamonds");
+    EXPECT_EQ(text("adsContinue"), "Not enough diamonds");
     EXPECT_TRUE(active("continueScreen"));
     EXPECT_FALSE(gameManager::gameStart);
     EXPECT_EQ(gameManager::diamondNeeded, 2);
     EXPECT_EQ(stored("totalDiamonds"), 0);
-    EXPECT_EQ(label("totalDiamondsContinueScreen"), "0");
+    EXPECT_EQ(text("totalDiamondsContinueScreen"), "0");
     EXPECT_TRUE(events.starting("store ").empty());
     EXPECT_TRUE(events.starting("sound ").empty());
     frames(119);
-    EXPECT_EQ(label("adsContinue"), "Not enough diamonds");
+    EXPECT_EQ(text("adsContinue"), "Not enough diamonds");
     frames(1);
-    EXPECT_EQ(label("adsContinue"), "");
-    EXPECT_EQ(label("countdown"), "6");
+    EXPECT_EQ(text("adsContinue"), "");
+    EXPECT_EQ(text("countdown"), "6");
     // The countdown still ends in a reload.
     seconds(6);
     frames(1);
@@ -204,10 +204,10 @@ TEST_F(RunEndTest, NotEnoughDiamondsShowsAMessageForTwoSecondsAndTheCountdownGoe
 TEST_F(RunEndTest, TheMessageIsClearedEvenAfterTheScreenClosed) {
     runAndHit();
     press("continueForDiamond");
-    ASSERT_EQ(label("adsContinue"), "Not enough diamonds");
+    ASSERT_EQ(text("adsContinue"), "Not enough diamonds");
     press("continueScreenNo");
     seconds(2);
-    EXPECT_EQ(label("adsContinue"), "");
+    EXPECT_EQ(text("adsContinue"), "");
 }
 
 TEST_F(RunEndTest, AContinueYesWithoutPaymentLeavesThePriceAlone) {
@@ -238,14 +238,14 @@ TEST_F(RunEndTest, DecliningInEndlessModeRecordsAHigherScoreAndBanksTheDiamonds)
     EXPECT_FALSE(active("continueScreen"));
     EXPECT_TRUE(active("gameOverScreen"));
     EXPECT_TRUE(active("highScoreObj"));
-    EXPECT_EQ(label("GameOverHighScore"), "42");
+    EXPECT_EQ(text("GameOverHighScore"), "42");
     EXPECT_EQ(stored("highScore"), 42);
     EXPECT_EQ(stored("totalDiamonds"), 13);
     EXPECT_EQ(gm().diamonds, 13);
     // The countdown ended with the screen.
     seconds(11);
     EXPECT_EQ(engine().sceneLoads(), 1);
-    EXPECT_EQ(label("countdown"), "10");
+    EXPECT_EQ(text("countdown"), "10");
 }
 
 TEST_F(RunEndTest, AScoreEqualToTheHighScoreIsNotRewritten) {
@@ -255,7 +255,7 @@ TEST_F(RunEndTest, AScoreEqualToTheHighScoreIsNotRewritten) {
     frameManager::scorePointer = 42;
     events.log.clear();
     press("continueScreenNo");
-    EXPECT_EQ(label("GameOverHighScore"), "42");
+    EXPECT_EQ(text("GameOverHighScore"), "42");
     EXPECT_EQ(stored("highScore"), 42);
     EXPECT_EQ(events.starting("store "), (std::vector<std::string>{"store totalDiamonds 0"}));
 }
@@ -266,7 +266,7 @@ TEST_F(RunEndTest, ALowerScoreLeavesTheHighScore) {
     runAndHit();
     frameManager::scorePointer = 42;
     press("continueScreenNo");
-    EXPECT_EQ(label("GameOverHighScore"), "42");
+    EXPECT_EQ(text("GameOverHighScore"), "42");
     EXPECT_EQ(stored("highScore"), 50);
 }
 
@@ -283,7 +283,7 @@ TEST_F(RunEndTest, DecliningInLevelModeKeepsNothing) {
     press("continueScreenNo");
     EXPECT_TRUE(active("gameOverScreen"));
     EXPECT_FALSE(active("highScoreObj"));
-    EXPECT_EQ(label("GameOverHighScore"), "-");
+    EXPECT_EQ(text("GameOverHighScore"), "-");
     EXPECT_EQ(stored("highScore"), 9);
     EXPECT_EQ(stored("totalDiamonds"), 10);
     EXPECT_EQ(gm().diamonds, 2);
@@ -471,7 +471,7 @@ TEST_F(RunEndTest, HitsWithoutTheInternetNeitherShowNorCount) {
     EXPECT_EQ(interstitials(), 0);
     // Everything else as usual.
     EXPECT_TRUE(active("continueScreen"));
-    EXPECT_EQ(label("countdown"), "10");
+    EXPECT_EQ(text("countdown"), "10");
     call("continueScreenYes");
     seconds(1);
     gameManager::showPhotoAd = 2;

@@ -2,7 +2,7 @@
 
 #include "GameClasses.h"
 #include "automation/RunnerFixture.h"
-#include "ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
 namespace {
@@ -11,11 +11,11 @@ const auto& value = getLine;
 
 // The game's own SampleScene driven through the runner, as outside checks drive it.
 Lines runGame(const std::string& script) {
-    resetProcessWideState();
+    restoreProcessStartFields();
     ClassRegistry classes;
     game::registerGameClasses(classes);
     const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR, script);
-    resetProcessWideState();
+    restoreProcessStartFields();
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     return run.lines;

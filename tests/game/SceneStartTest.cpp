@@ -7,7 +7,7 @@
 #include "orbitra/BlurEffect.h"
 #include "orbitra/Camera.h"
 #include "orbitra/MeshRenderer.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(SceneStartTest, FirstLaunchShowsLevelOneInLevelModeWithSound) {
     EXPECT_EQ(worldText("lvl"), "LEVEL [1/60]");
     EXPECT_EQ(worldText("hint"), hintOf(0));
     EXPECT_FALSE(active("mainScreenHighScore"));
-    EXPECT_EQ(label("mainScreenHighScoreTxt"), "0");
+    EXPECT_EQ(text("mainScreenHighScoreTxt"), "0");
     EXPECT_FALSE(button("levelBtn").interactable);
     EXPECT_TRUE(button("endlessBtn").interactable);
     EXPECT_FALSE(gameManager::EndlessMode);
@@ -63,7 +63,7 @@ TEST_F(SceneStartTest, FirstLaunchShowsLevelOneInLevelModeWithSound) {
 TEST_F(SceneStartTest, StoredHighScoreIsShownOnTheMainScreen) {
     settings.set("highScore", 4321);
     boot();
-    EXPECT_EQ(label("mainScreenHighScoreTxt"), "4321");
+    EXPECT_EQ(text("mainScreenHighScoreTxt"), "4321");
     // Level mode keeps the display hidden.
     EXPECT_FALSE(active("mainScreenHighScore"));
 }
@@ -97,7 +97,7 @@ TEST_F(SceneStartTest, StoredLevelFarBeyond60IsStillAllCleared) {
 TEST_F(SceneStartTest, EndlessModeIsRememberedForAnyNonZeroValue) {
     for (const int32_t value : {1, 7, -1}) {
         SCOPED_TRACE(value);
-        resetProcessWideState();
+        restoreProcessStartFields();
         settings.set("endless", value);
         settings.set("highScore", 77);
         boot();
@@ -105,7 +105,7 @@ TEST_F(SceneStartTest, EndlessModeIsRememberedForAnyNonZeroValue) {
         EXPECT_EQ(worldText("lvl"), "ENDLESS MODE");
         EXPECT_EQ(worldText("hint"), "");
         EXPECT_TRUE(active("mainScreenHighScore"));
-        EXPECT_EQ(label("mainScreenHighScoreTxt"), "77");
+        EXPECT_EQ(text("mainScreenHighScoreTxt"), "77");
         EXPECT_TRUE(button("levelBtn").interactable);
         EXPECT_FALSE(button("endlessBtn").interactable);
     }
@@ -138,7 +138,7 @@ TEST_F(SceneStartTest, FirstCreationDrawsFogThenHurdleIndexFromTheEngineGenerato
 TEST_F(SceneStartTest, DifferentSeedsGiveSchemesWithinTheTables) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        resetProcessWideState();
+        restoreProcessStartFields();
         boot(seed);
         ASSERT_GE(gameManager::alreadyDoneFog, 0);
         ASSERT_LT(gameManager::alreadyDoneFog, static_cast<int32_t>(fogTable().size()));

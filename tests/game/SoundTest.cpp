@@ -7,7 +7,7 @@
 
 #include "flow/storeManager.h"
 #include "orbitra/SoundPlayer.h"
-#include "GameSceneFixture.h"
+#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {

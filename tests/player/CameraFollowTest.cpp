@@ -9,7 +9,7 @@ namespace {
 
 class CameraFollowTest : public PlayerFixture {
 protected:
-    GameObject& rig() { return named("rig"); }
+    GameObject& rig() { return object("rig"); }
     // Where the rig is headed: the holder plus the offset.
     Vec3 desired() { return holder().transform().position() + Vec3{0, 4, -6}; }
     float gap() { return (desired() - rig().transform().position()).length(); }
@@ -19,7 +19,7 @@ TEST_F(CameraFollowTest, TheRigWaitsUntilItIsToldToFollow) {
     cameraFollow::followPlayer = true;
     play();
     EXPECT_FALSE(cameraFollow::followPlayer);
-    runSeconds(2.0);
+    seconds(2.0);
     EXPECT_EQ(rig().transform().position(), (Vec3{0, 9, -20}));
 }
 
@@ -29,10 +29,10 @@ TEST_F(CameraFollowTest, EachFrameClosesAnEighthOfTheGapWithoutTurningTheRig) {
     cameraFollow::followPlayer = true;
     const float start = gap();
     for (int frame = 1; frame <= 3; ++frame) {
-        runFrames(1);
+        frames(1);
         EXPECT_NEAR(gap(), start * std::pow(7.0f / 8.0f, static_cast<float>(frame)), 1e-5f);
     }
-    runSeconds(2.0);
+    seconds(2.0);
     EXPECT_LT(gap(), 1e-3f);
     EXPECT_EQ(rig().transform().rotation(), facing);
 }
@@ -41,11 +41,11 @@ TEST_F(CameraFollowTest, TheRigTrailsTheMovingHolderAndSettlesWhenItStops) {
     play();
     cameraFollow::followPlayer = true;
     gameManager::gameStart = true;
-    runSeconds(2.0);
+    seconds(2.0);
     // Moving at 3.8 units a second, the holder stays a constant lag ahead of the easing rig.
     EXPECT_GT(gap(), 0.2f);
     gameManager::gameStart = false;
-    runSeconds(2.0);
+    seconds(2.0);
     EXPECT_LT(gap(), 1e-3f);
 }
 

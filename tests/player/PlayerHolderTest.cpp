@@ -22,7 +22,7 @@ TEST_F(PlayerHolderTest, ARunCarriesTheHolderAlongTheTrackAtItsSpeed) {
         play();
         playerHolder::speed = c.multiplier;
         gameManager::gameStart = true;
-        runSeconds(2.0);
+        seconds(2.0);
         const Vec3 at = holder().transform().position();
         EXPECT_NEAR(at.z, 2.0f * c.unitsPerSecond, kDistanceTolerance);
         EXPECT_EQ(at.x, 0.0f);
@@ -33,15 +33,15 @@ TEST_F(PlayerHolderTest, ARunCarriesTheHolderAlongTheTrackAtItsSpeed) {
 TEST_F(PlayerHolderTest, OneSegmentTakesAboutTenAndAHalfSeconds) {
     play();
     gameManager::gameStart = true;
-    runSeconds(10.5);
+    seconds(10.5);
     EXPECT_LT(holder().transform().position().z, 40.0f);
-    runSeconds(0.1);
+    seconds(0.1);
     EXPECT_GT(holder().transform().position().z, 40.0f);
 }
 
 TEST_F(PlayerHolderTest, NothingMovesBeforeTheRun) {
     play();
-    runSeconds(3.0);
+    seconds(3.0);
     EXPECT_EQ(holder().transform().position(), (Vec3{0, 1, 0}));
 }
 
@@ -55,17 +55,17 @@ TEST_F(PlayerHolderTest, AContinueFromOneHundredRestartsAtSeventyKeepingTheTurn)
     play();
     pivot().touched = true;
     gameManager::gameStart = true;
-    runSeconds(0.5);
+    seconds(0.5);
     gameManager::gameStart = false;
     holder().transform().setPosition({0.0f, 1.0f, 100.0f});
-    const Quat turn = named("pivot").transform().localRotation();
+    const Quat turn = object("pivot").transform().localRotation();
 
     holder().getComponent<playerHolder>()->backwardPos();
     EXPECT_EQ(holder().transform().position(), (Vec3{0, 1, 70}));
-    EXPECT_EQ(named("pivot").transform().localRotation(), turn);
+    EXPECT_EQ(object("pivot").transform().localRotation(), turn);
 
     gameManager::gameStart = true;
-    runSeconds(1.0);
+    seconds(1.0);
     EXPECT_NEAR(holder().transform().position().z, 73.8f, kDistanceTolerance);
 }
 

@@ -14,20 +14,20 @@ constexpr int kCoolingFrames = 300;
 
 class PowerUpMeterTest : public PlayerFixture {
 protected:
-    float fill() { return named("meter").getComponent<Image>()->fillAmount(); }
-    bool offered() { return shown("shine") && named("powerBtn").getComponent<Button>()->interactable; }
-    bool pressable() { return named("powerBtn").getComponent<Button>()->interactable; }
+    float fill() { return object("meter").getComponent<Image>()->fillAmount(); }
+    bool offered() { return shown("shine") && object("powerBtn").getComponent<Button>()->interactable; }
+    bool pressable() { return object("powerBtn").getComponent<Button>()->interactable; }
     // The run started the meter and it filled; the power-up is offered.
     void fillUp() {
         meter().flagTrue();
-        runFrames(kFillFrames + 1);
+        frames(kFillFrames + 1);
         ASSERT_TRUE(offered());
     }
 };
 
 TEST_F(PowerUpMeterTest, BeforeTheFirstTapTheMeterStaysStill) {
     play();
-    runSeconds(20.0);
+    seconds(20.0);
     EXPECT_EQ(fill(), 0.0f);
     EXPECT_FALSE(shown("shine"));
     EXPECT_FALSE(pressable());
@@ -36,32 +36,32 @@ TEST_F(PowerUpMeterTest, BeforeTheFirstTapTheMeterStaysStill) {
 TEST_F(PowerUpMeterTest, TheMeterFillsInFiveHundredAndOneFramesThenOffersThePowerUp) {
     play();
     meter().flagTrue();
-    runFrames(kFillFrames - 1);
+    frames(kFillFrames - 1);
     EXPECT_LT(fill(), 1.0f);
     EXPECT_GT(fill(), 0.999f);
-    runFrames(1);
+    frames(1);
     EXPECT_EQ(fill(), 1.0f);
     EXPECT_FALSE(shown("shine"));
     EXPECT_FALSE(pressable());
-    runFrames(1);
+    frames(1);
     EXPECT_TRUE(offered());
     EXPECT_FALSE(meter().flag);
-    runSeconds(10.0);
+    seconds(10.0);
     EXPECT_TRUE(offered());
 }
 
 TEST_F(PowerUpMeterTest, TheMeterPausesWhileSwitchedOffAndGoesOnFromWhereItStopped) {
     play();
     meter().flagTrue();
-    runFrames(200);
+    frames(200);
     const float stopped = fill();
     meter().enabled = false;
-    runSeconds(5.0);
+    seconds(5.0);
     EXPECT_EQ(fill(), stopped);
     meter().enabled = true;
-    runFrames(kFillFrames - 200);
+    frames(kFillFrames - 200);
     EXPECT_FALSE(offered());
-    runFrames(1);
+    frames(1);
     EXPECT_TRUE(offered());
 }
 
@@ -71,8 +71,8 @@ TEST_F(PowerUpMeterTest, APressWithdrawsTheOfferAndLeavesTheFill) {
     meter().PowerUpPressed();
     EXPECT_FALSE(shown("shine"));
     EXPECT_FALSE(pressable());
-    EXPECT_EQ(named("meter").getComponent<AnimationPlayer>()->lastClip(), "powerNull");
-    runFrames(kCoolingFrames - 1);
+    EXPECT_EQ(object("meter").getComponent<AnimationPlayer>()->lastClip(), "powerNull");
+    frames(kCoolingFrames - 1);
     EXPECT_EQ(fill(), 1.0f);
     EXPECT_TRUE(shown("widget"));
     EXPECT_FALSE(meter().flag);
@@ -85,13 +85,13 @@ TEST_F(PowerUpMeterTest, InEndlessModeTheMeterFillsAgainFromEmptyFiveSecondsAfte
     for (int press = 0; press < 2; ++press) {
         SCOPED_TRACE(press);
         meter().PowerUpPressed();
-        runFrames(kCoolingFrames);
+        frames(kCoolingFrames);
         EXPECT_TRUE(meter().flag);
         EXPECT_EQ(meter().pointer, 0.0f);
         EXPECT_EQ(fill(), 1.0f);  // the fill shows the restart from the next frame on
-        runFrames(kFillFrames);
+        frames(kFillFrames);
         EXPECT_FALSE(offered());
-        runFrames(1);
+        frames(1);
         EXPECT_TRUE(offered());
     }
 }
@@ -101,11 +101,11 @@ TEST_F(PowerUpMeterTest, InLevelModeTheWidgetGoesFiveSecondsAfterThePressForTheR
     fillUp();
     powerUpManager& widget = meter();
     widget.PowerUpPressed();
-    runFrames(kCoolingFrames - 1);
+    frames(kCoolingFrames - 1);
     EXPECT_TRUE(shown("widget"));
-    runFrames(1);
+    frames(1);
     EXPECT_FALSE(shown("widget"));
-    runSeconds(20.0);
+    seconds(20.0);
     EXPECT_FALSE(shown("widget"));
     EXPECT_FALSE(widget.flag);
 }

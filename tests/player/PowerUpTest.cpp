@@ -18,10 +18,10 @@ protected:
     void pressDuringRun() {
         pivot().touched = true;
         gameManager::gameStart = true;
-        runSeconds(0.5);
+        seconds(0.5);
         body().PowerUp();
     }
-    MaterialRef materialOf(std::string_view part) { return named(part).getComponent<MeshRenderer>()->material(); }
+    MaterialRef materialOf(std::string_view part) { return object(part).getComponent<MeshRenderer>()->material(); }
     // Distance and clockwise turn covered in the next second.
     struct Covered {
         float units;
@@ -30,7 +30,7 @@ protected:
     Covered nextSecond() {
         const float z = holder().transform().position().z;
         const float yaw = pivotYaw();
-        runSeconds(1.0);
+        seconds(1.0);
         return {holder().transform().position().z - z, std::fmod(pivotYaw() - yaw + 360.0f, 360.0f)};
     }
 };
@@ -38,17 +38,17 @@ protected:
 TEST_F(PowerUpTest, EveryPartTurnsToGlassForFiveSecondsThenGetsItsOwnMaterialBack) {
     play();
     pressDuringRun();
-    EXPECT_EQ(materialOf("head"), h.assets.material("glass"));
-    EXPECT_EQ(materialOf("coat"), h.assets.material("glass"));
+    EXPECT_EQ(materialOf("head"), assets.material("glass"));
+    EXPECT_EQ(materialOf("coat"), assets.material("glass"));
     EXPECT_FALSE(shown("wing"));
     EXPECT_FALSE(bodyIsSolid());
 
-    runFrames(kEffectFrames - 1);
-    EXPECT_EQ(materialOf("coat"), h.assets.material("glass"));
+    frames(kEffectFrames - 1);
+    EXPECT_EQ(materialOf("coat"), assets.material("glass"));
     EXPECT_FALSE(shown("wing"));
-    runFrames(1);
-    EXPECT_EQ(materialOf("head"), h.assets.material("skin"));
-    EXPECT_EQ(materialOf("coat"), h.assets.material("cloth"));
+    frames(1);
+    EXPECT_EQ(materialOf("head"), assets.material("skin"));
+    EXPECT_EQ(materialOf("coat"), assets.material("cloth"));
     EXPECT_TRUE(shown("wing"));
     EXPECT_TRUE(bodyIsSolid());
 }
@@ -57,8 +57,8 @@ TEST_F(PowerUpTest, TheBurstIsLeftAtTheBodyTiltedUpright) {
     play();
     pressDuringRun();
     ASSERT_EQ(copiesOf("burst"), 1);
-    const GameObject& burst = named("burst");
-    EXPECT_EQ(burst.transform().position(), named("body0").transform().position());
+    const GameObject& burst = object("burst");
+    EXPECT_EQ(burst.transform().position(), object("body0").transform().position());
     EXPECT_EQ(burst.transform().rotation(), Quat::fromEuler(90, 0, 0));
 }
 
@@ -79,7 +79,7 @@ TEST_F(PowerUpTest, TheRunGoesTwiceAsFastAndTurnsOneStepFasterThenBackToTheChara
         EXPECT_NEAR(during.units, 7.6f, kDistanceTolerance);
         EXPECT_NEAR(during.degrees, c.degreesDuring, kDegreesTolerance);
 
-        runFrames(kEffectFrames - 60);
+        frames(kEffectFrames - 60);
         const Covered after = nextSecond();
         EXPECT_NEAR(after.units, 3.8f, kDistanceTolerance);
         EXPECT_NEAR(after.degrees, c.degreesAfter, kDegreesTolerance);
@@ -90,16 +90,16 @@ TEST_F(PowerUpTest, DuringTheEffectAHurdleEndsNothingButTheFinishStillClearsTheL
     play();
     pressDuringRun();
     placeOnBody("hurdle");
-    runFrames(1);
+    frames(1);
     EXPECT_TRUE(gameManager::gameStart);
     EXPECT_FALSE(shown("continueScreen"));
     EXPECT_EQ(copiesOf("wreck"), 0);
 
     placeOnBody("finish");
-    runFrames(1);
+    frames(1);
     EXPECT_FALSE(gameManager::gameStart);
     EXPECT_TRUE(shown("levelClearScreen"));
-    EXPECT_EQ(h.settings.get("gameLevel"), 1);
+    EXPECT_EQ(settings.get("gameLevel"), 1);
 }
 
 }  // namespace

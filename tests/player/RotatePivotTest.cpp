@@ -31,7 +31,7 @@ TEST_F(RotatePivotTest, TheStoredCharacterIsShownWithItsRate) {
     };
     for (const StoredCharacterCase& c : cases) {
         SCOPED_TRACE(c.stored);
-        h.settings.set("playerPointer", c.stored);
+        settings.set("playerPointer", c.stored);
         play();
         EXPECT_EQ(charactersShown(), c.shown);
         EXPECT_EQ(pivot().playerRotationSpeed, c.rate);
@@ -55,8 +55,8 @@ TEST_F(RotatePivotTest, BrowsingTakesARateUntilTheNextLoadWithoutChangingTheShow
     EXPECT_EQ(pivot().playerRotationSpeed, 3.0f);
     EXPECT_EQ(charactersShown(), (std::array<bool, 3>{true, false, false}));
 
-    h.engine->loadScene("SampleScene");
-    runFrames(1);
+    engine().loadScene("SampleScene");
+    frames(1);
     EXPECT_EQ(pivot().playerRotationSpeed, 2.0f);
 }
 
@@ -80,7 +80,7 @@ TEST_F(RotatePivotTest, ARunTurnsThePivotAtSixtyFiveDegreesASecondPerUnitOfRate)
         pivot().playerRotationSpeed = c.rate;
         pivot().touched = c.clockwise;
         gameManager::gameStart = true;
-        runSeconds(c.seconds);
+        seconds(c.seconds);
         EXPECT_NEAR(pivotYaw(), c.yaw, kDegreesTolerance);
     }
 }
@@ -89,10 +89,10 @@ TEST_F(RotatePivotTest, WithoutARunTapsReverseTheStoredDirectionButNothingTurns)
     play();
     for (const bool expected : {true, false, true}) {
         pivot().changeTouch();
-        runSeconds(1.0);
+        seconds(1.0);
         EXPECT_EQ(pivot().touched, expected);
     }
-    EXPECT_EQ(named("pivot").transform().localRotation(), Quat::identity());
+    EXPECT_EQ(object("pivot").transform().localRotation(), Quat::identity());
     EXPECT_EQ(holder().transform().position(), (Vec3{0, 1, 0}));
 }
 
@@ -100,17 +100,17 @@ TEST_F(RotatePivotTest, TheFirstTapMakesTheRunTurnClockwise) {
     play();
     pivot().changeTouch();
     gameManager::gameStart = true;
-    runSeconds(0.5);
+    seconds(0.5);
     EXPECT_NEAR(pivotYaw(), 65.0f, kDegreesTolerance);
 }
 
 TEST_F(RotatePivotTest, TwoTapsInOneFrameKeepTheTurn) {
     play();
     gameManager::gameStart = true;
-    runSeconds(0.5);
+    seconds(0.5);
     pivot().changeTouch();
     pivot().changeTouch();
-    runSeconds(0.5);
+    seconds(0.5);
     EXPECT_FALSE(pivot().touched);
     EXPECT_NEAR(pivotYaw(), 360.0f - 130.0f, kDegreesTolerance);
 }
@@ -118,9 +118,9 @@ TEST_F(RotatePivotTest, TwoTapsInOneFrameKeepTheTurn) {
 TEST_F(RotatePivotTest, ATapMidRunTurnsBackTheOtherWay) {
     play();
     gameManager::gameStart = true;
-    runSeconds(1.0);
+    seconds(1.0);
     pivot().changeTouch();
-    runSeconds(0.5);
+    seconds(0.5);
     EXPECT_NEAR(pivotYaw(), 360.0f - 65.0f, kDegreesTolerance);
 }
 

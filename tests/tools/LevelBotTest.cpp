@@ -6,7 +6,7 @@
 #include "GameClasses.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
-#include "game/ProcessState.h"
+#include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
 namespace {
@@ -14,12 +14,12 @@ namespace {
 class LevelBotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProcessWideState();
+        restoreProcessStartFields();
         game::registerGameClasses(classes);
         assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
         config = loadBuildConfig(ORBITRA_ASSETS_DIR);
     }
-    void TearDown() override { resetProcessWideState(); }
+    void TearDown() override { restoreProcessStartFields(); }
 
     tools::LevelSolution solve(int level) {
         tools::LevelBotOptions options;

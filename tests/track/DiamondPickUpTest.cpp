@@ -1,61 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "orbitra/MeshRenderer.h"
+#include "orbitra/SphereCollider.h"
 #include "orbitra/TextLabel.h"
 #include "TrackFixture.h"
 
 namespace orbitra::test {
 namespace {
-
-// A diamond on the track, the player's body far behind it, the sound player and the counter.
-std::string diamondScene(bool bodyIsTrigger) {
-    return std::string(R"([scene]
-
-[object body]
-tag = "Player"
-position = (0, 1.5, -20)
-[component SphereCollider]
-radius = 0.5
-isTrigger = )") + (bodyIsTrigger ? "true" : "false") +
-           R"(
-[component RigidBody]
-
-[object stranger]
-position = (0, 1.5, -40)
-[component SphereCollider]
-radius = 0.5
-[component RigidBody]
-
-[object diamond]
-position = (2, 1.5, 10)
-[component SphereCollider]
-radius = 0.5
-isTrigger = true
-[component MeshRenderer]
-mesh = "diamond"
-[behaviour diamondsScript]
-shadow = prefab:shadow
-particle = prefab:burst
-
-[object sounds]
-[component SoundPlayer]
-[behaviour storeManager]
-coin = "coin"
-click = "click"
-
-[object controller]
-[behaviour gameManager]
-enabled = false   # only its diamond counter takes part here
-dia = @dia
-
-[object canvas]
-[component Canvas]
-
-[object dia parent=canvas]
-[component TextLabel]
-text = "0"
-)";
-}
 
 struct SoundLog : EngineListener {
     void soundPlayed(std::string_view clip, float volume) override {
@@ -66,20 +17,16 @@ struct SoundLog : EngineListener {
 
 class DiamondPickUpTest : public TrackFixture {
 protected:
-    void SetUp() override {
-        TrackFixture::SetUp();
-        folder.write("prefabs/shadow.prefab", "[prefab]\n[object shadow]\n[component MeshRenderer]\n");
-        folder.write("prefabs/burst.prefab", "[prefab]\n[object burst]\n");
-    }
     void playWithBody(bool bodyIsTrigger) {
-        play(diamondScene(bodyIsTrigger));
-        h.engine->setListener(&sounds);
+        play("Diamond");
+        componentOf<SphereCollider>("body").isTrigger = bodyIsTrigger;
+        engine().setListener(&sounds);
     }
     void touch(std::string_view who) {
         moveTo(who, {2, 1.5f, 10});
-        h.engine->runFrame();
+        frames(1);
     }
-    std::string counter() { return named("dia").getComponent<TextLabel>()->text; }
+    std::string counter() { return text("dia"); }
 
     SoundLog sounds;
     const std::vector<std::string> oneCoin{"coin@0.500000"};
@@ -90,21 +37,21 @@ TEST_F(DiamondPickUpTest, ATouchCountsItPlaysTheCoinAndLeavesAShadowAndABurst) {
     touch("body");
     EXPECT_EQ(counter(), "1");
     EXPECT_EQ(sounds.played, oneCoin);
-    EXPECT_FALSE(named("diamond").getComponent<MeshRenderer>()->enabled);
-    EXPECT_EQ(named("shadow").transform().position(), (Vec3{2, 0.6f, 10}));
-    EXPECT_EQ(named("shadow").transform().rotation(), Quat::fromEuler(90, 0, 0));
-    EXPECT_EQ(named("burst").transform().position(), (Vec3{2, 1.5f, 10}));
-    EXPECT_EQ(named("burst").transform().rotation(), Quat::identity());
+    EXPECT_FALSE(object("diamond").getComponent<MeshRenderer>()->enabled);
+    EXPECT_EQ(object("shadow").transform().position(), (Vec3{2, 0.6f, 10}));
+    EXPECT_EQ(object("shadow").transform().rotation(), Quat::fromEuler(90, 0, 0));
+    EXPECT_EQ(object("burst").transform().position(), (Vec3{2, 1.5f, 10}));
+    EXPECT_EQ(object("burst").transform().rotation(), Quat::identity());
 }
 
 TEST_F(DiamondPickUpTest, TheDiamondTheShadowAndTheBurstGoOneSecondAfterThePickUp) {
     playWithBody(false);
     touch("body");
-    h.engine->runFrames(59);
+    frames(59);
     for (const char* name : {"diamond", "shadow", "burst"}) {
         EXPECT_NE(find(name), nullptr) << name;
     }
-    h.engine->runFrame();
+    frames(1);
     for (const char* name : {"diamond", "shadow", "burst"}) {
         EXPECT_EQ(find(name), nullptr) << name;
     }
@@ -116,11 +63,11 @@ TEST_F(DiamondPickUpTest, ADiamondCountsOnceHoweverOftenTheBodyTouchesIt) {
         playWithBody(bodyIsTrigger);
         sounds.played.clear();
         touch("body");
-        h.engine->runFrames(10);
+        frames(10);
         moveTo("body", {2, 1.5f, -20});  // a continue puts the holder back
-        h.engine->runFrame();
+        frames(1);
         touch("body");
-        h.engine->runFrames(70);
+        frames(70);
         EXPECT_EQ(counter(), "1");
         EXPECT_EQ(sounds.played, oneCoin);
     }
@@ -129,10 +76,10 @@ TEST_F(DiamondPickUpTest, ADiamondCountsOnceHoweverOftenTheBodyTouchesIt) {
 TEST_F(DiamondPickUpTest, OnlyThePlayersBodyCollects) {
     playWithBody(false);
     touch("stranger");
-    h.engine->runFrames(90);
+    frames(90);
     EXPECT_EQ(counter(), "0");
     EXPECT_TRUE(sounds.played.empty());
-    EXPECT_TRUE(named("diamond").getComponent<MeshRenderer>()->enabled);
+    EXPECT_TRUE(object("diamond").getComponent<MeshRenderer>()->enabled);
     EXPECT_EQ(find("shadow"), nullptr);
     moveTo("stranger", {0, 1.5f, -40});
     touch("body");

@@ -15,21 +15,21 @@ class EndlessTrackTest : public TrackFixture {
 protected:
     // The scene after the first tap of an endless run; returns the frame the run started in.
     uint64_t startEndless(int templates = kTemplates) {
-        writeSegments(folder, templates);
-        play(spawnerScene(templates));
+        play("Track");
+        useTemplates("frame", templates);
         spawner().spawnFrame_Endless();
-        return h.engine->frame();
+        return engine().frame();
     }
-    std::string scoreText() { return named("endlessText").getComponent<TextLabel>()->text; }
+    std::string scoreText() { return object("endlessText").getComponent<TextLabel>()->text; }
     // Frames, counted from `from`, at which the score rose during the next `seconds`.
     std::vector<uint64_t> scoreRises(uint64_t from, double seconds) {
         std::vector<uint64_t> rises;
-        const int frames = static_cast<int>(seconds * 60.0);
-        for (int i = 0; i < frames; ++i) {
+        const int count = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < count; ++i) {
             const int32_t before = frameManager::scorePointer;
-            h.engine->runFrame();
+            frames(1);
             if (frameManager::scorePointer != before) {
-                rises.push_back(h.engine->frame() - from);
+                rises.push_back(engine().frame() - from);
             }
         }
         return rises;
@@ -43,11 +43,11 @@ TEST_F(EndlessTrackTest, TheRunStartsWithThreeSegmentsAndTheScoreAtOne) {
     const std::vector<std::string> track = segmentsLaid();
     ASSERT_EQ(track.size(), 3u);
     EXPECT_TRUE(track[0].ends_with("@40") && track[1].ends_with("@80") && track[2].ends_with("@120"));
-    EXPECT_EQ(named("pre").getComponent<TextLabel>()->text, "");
-    EXPECT_EQ(named("post").getComponent<TextLabel>()->text, "");
-    EXPECT_TRUE(named("endlessText").activeSelf());
-    EXPECT_TRUE(named("ultimate").activeSelf());
-    EXPECT_FALSE(named("levelSlider").getComponent<Image>()->enabled);
+    EXPECT_EQ(object("pre").getComponent<TextLabel>()->text, "");
+    EXPECT_EQ(object("post").getComponent<TextLabel>()->text, "");
+    EXPECT_TRUE(object("endlessText").activeSelf());
+    EXPECT_TRUE(object("ultimate").activeSelf());
+    EXPECT_FALSE(object("levelSlider").getComponent<Image>()->enabled);
     EXPECT_TRUE(frameManager::randomFrameBool);
     EXPECT_TRUE(frameManager::canCount);
 }
@@ -72,7 +72,7 @@ TEST_F(EndlessTrackTest, TheIntervalShrinksEightTimesInFortySecondsAndThenHolds)
     double now = 0;
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.seconds);
-        runSeconds(s.seconds - now);
+        seconds(s.seconds - now);
         now = s.seconds;
         EXPECT_EQ(spawner().t, s.interval);
     }
@@ -80,23 +80,23 @@ TEST_F(EndlessTrackTest, TheIntervalShrinksEightTimesInFortySecondsAndThenHolds)
 
 TEST_F(EndlessTrackTest, AfterFortySecondsTheScoreGainsFivePointsASecond) {
     startEndless();
-    runSeconds(50);
+    seconds(50);
     const int32_t before = frameManager::scorePointer;
-    runSeconds(10);
+    seconds(10);
     EXPECT_EQ(frameManager::scorePointer - before, 50);
 }
 
 TEST_F(EndlessTrackTest, TheScoreHoldsWhileCountingIsOffAndResumesWithinASecond) {
     startEndless();
-    runSeconds(2.5);
+    seconds(2.5);
     frameManager::canCount = false;  // the player was hit
     const int32_t held = frameManager::scorePointer;
-    runSeconds(4);
+    seconds(4);
     EXPECT_EQ(frameManager::scorePointer, held);
     EXPECT_EQ(scoreText(), std::to_string(held));
 
     frameManager::canCount = true;  // the run continues
-    const uint64_t resumed = h.engine->frame();
+    const uint64_t resumed = engine().frame();
     const std::vector<uint64_t> rises = scoreRises(resumed, 1.0);
     ASSERT_EQ(rises.size(), 1u);
     EXPECT_LE(rises[0], 60u);

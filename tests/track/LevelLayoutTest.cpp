@@ -9,23 +9,16 @@
 namespace orbitra::test {
 namespace {
 
-constexpr int kAllTemplates = 180;
-
 class LevelLayoutTest : public TrackFixture {
 protected:
-    void SetUp() override {
-        TrackFixture::SetUp();
-        writeSegments(folder, kAllTemplates);
-    }
     // The scene with "gameLevel" stored, after the first tap asked for the level's track.
     void layLevel(int32_t storedLevel) {
-        h.settings.set("gameLevel", storedLevel);
-        play(spawnerScene(kAllTemplates));
+        settings.set("gameLevel", storedLevel);
+        play("Track");
         spawner().spawnFrame_Level();
-        h.engine->runFrame();
+        frames(1);
     }
-    std::string label(std::string_view name) { return named(name).getComponent<TextLabel>()->text; }
-    float barFill() { return named("levelSlider").getComponent<Image>()->fillAmount(); }
+    float barFill() { return object("levelSlider").getComponent<Image>()->fillAmount(); }
 };
 
 struct LevelCase {
@@ -45,19 +38,19 @@ TEST_F(LevelLayoutTest, AStoredLevelLaysItsThreeSegmentsAndTheFinish) {
         SCOPED_TRACE(c.stored);
         layLevel(c.stored);
         EXPECT_EQ(segmentsLaid(), c.track);
-        EXPECT_EQ(label("pre"), c.current);
-        EXPECT_EQ(label("post"), c.next);
-        EXPECT_TRUE(named("levelSlider").getComponent<Image>()->enabled);
-        EXPECT_FALSE(named("endlessText").activeSelf());
+        EXPECT_EQ(text("pre"), c.current);
+        EXPECT_EQ(text("post"), c.next);
+        EXPECT_TRUE(object("levelSlider").getComponent<Image>()->enabled);
+        EXPECT_FALSE(object("endlessText").activeSelf());
         EXPECT_FALSE(frameManager::randomFrameBool);
         EXPECT_FALSE(frameManager::canCount);
     }
 }
 
 TEST_F(LevelLayoutTest, AbsentLevelKeyStartsAtTheFirstLevel) {
-    play(spawnerScene(kAllTemplates));
+    play("Track");
     spawner().spawnFrame_Level();
-    h.engine->runFrame();
+    frames(1);
     EXPECT_EQ(segmentsLaid(), (std::vector<std::string>{"frame0@40", "frame1@80", "frame2@120", "finish@160"}));
 }
 
@@ -69,13 +62,13 @@ TEST_F(LevelLayoutTest, AllLevelsClearedLaysTheEndlessTrackInLevelMode) {
         ASSERT_EQ(track.size(), 3u);
         EXPECT_TRUE(track[0].ends_with("@40") && track[1].ends_with("@80") && track[2].ends_with("@120"));
         EXPECT_EQ(std::count(track.begin(), track.end(), "finish@160"), 0);
-        EXPECT_EQ(label("pre"), "");
-        EXPECT_EQ(label("post"), "");
-        EXPECT_EQ(label("endlessText"), "1");
-        EXPECT_TRUE(named("endlessText").activeSelf());
-        EXPECT_TRUE(named("ultimate").activeSelf());
-        EXPECT_FALSE(named("levelSlider").getComponent<Image>()->enabled);
-        EXPECT_TRUE(named("levelSlider").activeSelf());
+        EXPECT_EQ(text("pre"), "");
+        EXPECT_EQ(text("post"), "");
+        EXPECT_EQ(text("endlessText"), "1");
+        EXPECT_TRUE(object("endlessText").activeSelf());
+        EXPECT_TRUE(object("ultimate").activeSelf());
+        EXPECT_FALSE(object("levelSlider").getComponent<Image>()->enabled);
+        EXPECT_TRUE(object("levelSlider").activeSelf());
         EXPECT_TRUE(frameManager::randomFrameBool);
     }
 }
@@ -86,32 +79,32 @@ TEST_F(LevelLayoutTest, ProgressBarFollowsTheHolderTowardsTheFinish) {
         float fill;
     };
     const Case cases[] = {{0, 0}, {40, 0.25f}, {80, 0.5f}, {-12, 0}, {160, 1}, {230, 1}, {120, 0.75f}};
-    play(spawnerScene(kAllTemplates));
+    play("Track");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holderZ);
         moveTo("holder", {0, 0, c.holderZ});
-        h.engine->runFrame();
+        frames(1);
         EXPECT_FLOAT_EQ(barFill(), c.fill);
     }
 }
 
 TEST_F(LevelLayoutTest, ProgressBarRunsBeforeTheFirstTapAndDuringALevel) {
-    play(spawnerScene(kAllTemplates));
+    play("Track");
     EXPECT_FLOAT_EQ(barFill(), 0.0f);
     spawner().spawnFrame_Level();
     moveTo("holder", {0, 0, 100});
-    h.engine->runFrame();
+    frames(1);
     EXPECT_FLOAT_EQ(barFill(), 0.625f);
 }
 
 TEST_F(LevelLayoutTest, ProgressBarStopsForGoodOnceEndlessStarts) {
-    play(spawnerScene(kAllTemplates));
+    play("Track");
     moveTo("holder", {0, 0, 40});
-    h.engine->runFrame();
+    frames(1);
     spawner().spawnFrame_Endless();
     for (const float z : {80.0f, 160.0f, 400.0f}) {
         moveTo("holder", {0, 0, z});
-        runSeconds(1);
+        seconds(1);
         EXPECT_FLOAT_EQ(barFill(), 0.25f);
     }
 }
@@ -120,7 +113,7 @@ TEST_F(LevelLayoutTest, EverySceneLoadResetsTheRunState) {
     frameManager::randomFrameBool = true;
     frameManager::canCount = true;
     frameManager::scorePointer = 99;
-    play(spawnerScene(kAllTemplates));
+    play("Track");
     EXPECT_FALSE(frameManager::randomFrameBool);
     EXPECT_FALSE(frameManager::canCount);
     EXPECT_EQ(frameManager::scorePointer, 0);

@@ -7,53 +7,41 @@ namespace {
 
 constexpr int kTemplates = 5;
 
-// A scenery piece standing on its own in the scene, authored above the track and off its axis.
-const char* const kLoosePiece = R"(
-[object scenery]
-position = (3, 2, 50)
-[behaviour environment]
-offset = (1.5, 7, -2)
-diamond = prefab:gem
-)";
-
 class SceneryTest : public TrackFixture {
 protected:
-    void SetUp() override {
-        TrackFixture::SetUp();
-        writeSegments(folder, kTemplates);
-        folder.write("prefabs/gem.prefab", "[prefab]\n[object gem]\n");
+    // The play view over bare segments, with a scenery piece standing on its own above the track
+    // and off its axis; the piece's creation step runs in the frame run here.
+    void playWithLoosePiece() {
+        play("Track");
+        useTemplates("frame", kTemplates);
+        instantiate("looseScenery", {3, 2, 50});
+        frames(1);
     }
-    // Every segment template carries one scenery piece halfway along it.
-    void putSceneryInEverySegment() {
-        for (int i = 0; i < kTemplates; ++i) {
-            const std::string name = "frame" + std::to_string(i);
-            folder.write("prefabs/" + name + ".prefab", "[prefab]\n[object " + name + "]\n[object scenery parent=" +
-                                                            name +
-                                                            "]\nposition = (0, 0, 20)\n[behaviour environment]\n"
-                                                            "diamond = prefab:gem\n");
-        }
+    // The play view over segments that each carry one scenery piece halfway along.
+    void playWithSceneryInEverySegment() {
+        play("Track");
+        useTemplates("frameWithScenery", kTemplates);
     }
     void holderAt(float z) {
         moveTo("holder", {0, 0, z});
-        h.engine->runFrame();
+        frames(1);
     }
     std::size_t laid() { return segmentsLaid().size(); }
 };
 
 TEST_F(SceneryTest, APieceSettlesBelowTheTrackAndPutsItsDiamondAboveIt) {
-    play(spawnerScene(kTemplates) + kLoosePiece);
-    EXPECT_EQ(named("scenery").transform().position(), (Vec3{0, -10, 50}));
-    EXPECT_EQ(named("gem").transform().position(), (Vec3{1.5f, 1.5f, 48}));
-    EXPECT_EQ(named("gem").transform().rotation(), Quat::fromEuler(-90, 0, 0));
+    playWithLoosePiece();
+    EXPECT_EQ(object("scenery").transform().position(), (Vec3{0, -10, 50}));
+    EXPECT_EQ(object("gem").transform().position(), (Vec3{1.5f, 1.5f, 48}));
+    EXPECT_EQ(object("gem").transform().rotation(), Quat::fromEuler(-90, 0, 0));
 }
 
 TEST_F(SceneryTest, APieceInASegmentCopyPutsItsDiamondAtItsOwnPlace) {
-    putSceneryInEverySegment();
-    play(spawnerScene(kTemplates));
+    playWithSceneryInEverySegment();
     spawner().spawnFrame_Level();
-    h.engine->runFrame();
+    frames(1);
     std::vector<Vec3> gems;
-    for (GameObject* object : h.world().objects()) {
+    for (GameObject* object : world().objects()) {
         if (object->name() == "gem") {
             gems.push_back(object->transform().position());
         }
@@ -62,7 +50,7 @@ TEST_F(SceneryTest, APieceInASegmentCopyPutsItsDiamondAtItsOwnPlace) {
 }
 
 TEST_F(SceneryTest, InAnEndlessRunAPieceFiresOnceTheHolderIsStrictlyBeyondIt) {
-    play(spawnerScene(kTemplates) + kLoosePiece);
+    playWithLoosePiece();
     spawner().spawnFrame_Endless();
     holderAt(49.9f);
     holderAt(50.0f);
@@ -77,7 +65,7 @@ TEST_F(SceneryTest, InAnEndlessRunAPieceFiresOnceTheHolderIsStrictlyBeyondIt) {
 }
 
 TEST_F(SceneryTest, InLevelModeAPieceNeverFires) {
-    play(spawnerScene(kTemplates) + kLoosePiece);
+    playWithLoosePiece();
     holderAt(60);
     spawner().spawnFrame_Level();
     for (const float z : {70.0f, 120.0f, 200.0f}) {
@@ -88,8 +76,7 @@ TEST_F(SceneryTest, InLevelModeAPieceNeverFires) {
 }
 
 TEST_F(SceneryTest, WithOnePiecePerSegmentTheEndlessTrackKeepsGrowingAhead) {
-    putSceneryInEverySegment();
-    play(spawnerScene(kTemplates));
+    playWithSceneryInEverySegment();
     spawner().spawnFrame_Endless();
     for (float z = 0; z <= 1000; z += 0.5f) {
         holderAt(z);
