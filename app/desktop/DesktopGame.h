@@ -14,6 +14,7 @@
 #include "automation/GameSetup.h"
 #include "automation/TraceWriter.h"
 #include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "engine/FixedStepClock.h"
 #include "store/SettingsStore.h"
 #include "ui/Fonts.h"
@@ -62,7 +63,8 @@ private:
     std::future<Fonts> fonts_;
     DesktopWindow window_;
     SettingsStore settings_;
-    Engine engine_;
+    LocalEngine local_;
+    Engine& engine_;
     TraceWriter trace_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<AlSoundDevice> sound_;

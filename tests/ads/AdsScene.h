@@ -235,7 +235,7 @@ protected:
     ~AdsSceneTest() override { resetProcessWideState(); }
 
     Engine& engine() { return *h.engine; }
-    LocalServices& services() { return engine().services(); }
+    LocalServices& services() { return h.services(); }
     GameObject& object(std::string_view name) {
         GameObject* found = h.world().findByName(name);
         if (found == nullptr) {

@@ -23,6 +23,7 @@
 #include "orbitra/EngineError.h"
 #include "data/AssetLoader.h"
 #include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
 #include "store/SettingsStore.h"
 #include "orbitra/Button.h"
@@ -495,7 +496,8 @@ protected:
     void TearDown() override {
         // Nothing the game asked for was refused (a binding without its class, a missing ad service step).
         EXPECT_TRUE(events.starting("warning ").empty()) << events.starting("warning ").front();
-        engine_.reset();
+        engine_ = nullptr;
+        local_.reset();
         resetProcessWideState();
     }
 
@@ -503,7 +505,8 @@ protected:
     Engine& boot(uint64_t seed = 1) {
         EngineConfig config;
         config.seed = seed;
-        engine_ = std::make_unique<Engine>(*classes_, *assets_, settings, config);
+        local_ = std::make_unique<LocalEngine>(*classes_, *assets_, settings, config);
+        engine_ = &local_->engine();
         engine_->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
         engine_->setListener(&events);
         engine_->loadScene("SampleScene");
@@ -512,6 +515,7 @@ protected:
     }
 
     Engine& engine() { return *engine_; }
+    LocalServices& services() { return local_->services(); }
     World& world() { return engine_->world(); }
     game::gameManager& gm() {
         game::gameManager* found = world().findObjectOfType<game::gameManager>();
@@ -578,7 +582,8 @@ private:
     static inline TempAssetFolder* folder_ = nullptr;
     static inline ClassRegistry* classes_ = nullptr;
     static inline AssetLibrary* assets_ = nullptr;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<LocalEngine> local_;
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace orbitra::test

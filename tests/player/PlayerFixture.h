@@ -182,10 +182,10 @@ protected:
     Engine& play() {
         // No run is on in a new scene (the controller's own creation step, left off here, says so).
         gameManager::gameStart = false;
-        h.engine.reset();
+        h.stop();
         Engine& engine = h.start();
         // The interstitial a hit or a cleared level asks for is ready, so no fallback is needed.
-        LocalPreloadInterstitials& interstitials = engine.services().preloadInterstitials();
+        LocalPreloadInterstitials& interstitials = h.services().preloadInterstitials();
         interstitials.setKey("key");
         interstitials.initialise();
         interstitials.setPreloaded(true);

@@ -97,7 +97,7 @@ protected:
     // Loads the scene written as `sceneText` in a fresh engine and runs its first frame (the
     // creation steps). The settings store carries over, as it does between launches.
     Engine& play(const std::string& sceneText, EngineConfig config = {}) {
-        h.engine.reset();
+        h.stop();
         folder.write("scenes/Track.scene", sceneText);
         h.assets = loadAssets(folder.root(), h.classes);
         Engine& engine = h.start(config);
