@@ -1,6 +1,6 @@
 #include "local/LocalWebPages.h"
 
-#include "local/WebAddress.h"
+#include "config/WebAddress.h"
 #include "engine/EngineListener.h"
 
 namespace orbitra {
