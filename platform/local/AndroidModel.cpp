@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/MessageText.h"
 #include "engine/EngineListener.h"
-#include "local/JoinedText.h"
 
 namespace orbitra {
 

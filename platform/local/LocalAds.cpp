@@ -1,7 +1,7 @@
 #include "local/LocalAds.h"
 
+#include "data/MessageText.h"
 #include "engine/EngineListener.h"
-#include "local/JoinedText.h"
 #include "orbitra/EngineError.h"
 
 namespace orbitra {
