@@ -62,6 +62,7 @@ DesktopGame::~DesktopGame() {
     engine_.setListener(nullptr);
     local_.services().screenshots().setCapture(nullptr);
     local_.services().setAdPresenter(nullptr);
+    local_.services().webPages().setOpener(nullptr);
 }
 
 void DesktopGame::start() { stepFrames(1); }
@@ -69,8 +70,10 @@ void DesktopGame::start() { stepFrames(1); }
 int DesktopGame::play() {
     // A person watches advertisements on the card: both video placements are ready and every zone
     // request is filled. Nothing is preloaded, so rewards come from videos watched to their end
-    // (the preloaded interstitial would grant them before it is even seen).
+    // (the preloaded interstitial would grant them before it is even seen). Web pages open in the
+    // system's browser.
     local_.services().setAdPresenter(&card_);
+    local_.services().webPages().setOpener(&urlOpener_);
     local_.services().videoAds().setReady("rewardedVideo", true);
     local_.services().videoAds().setReady("video", true);
     start();

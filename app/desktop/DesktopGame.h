@@ -15,6 +15,7 @@
 #include "automation/TraceWriter.h"
 #include "engine/Engine.h"
 #include "local/LocalEngine.h"
+#include "local/ProcessUrlOpener.h"
 #include "engine/FixedStepClock.h"
 #include "store/SettingsStore.h"
 #include "ui/Fonts.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<AlSoundDevice> sound_;
     AdCard card_;
+    ProcessUrlOpener urlOpener_;
     FixedStepClock clock_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     std::optional<std::chrono::steady_clock::time_point> firstFrameAt_;
