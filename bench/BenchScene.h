@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/AssetLibrary.h"
-#include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "orbitra/BoxCollider.h"
 #include "orbitra/RigidBody.h"
 #include "orbitra/SphereCollider.h"
@@ -108,14 +108,16 @@ struct BenchEngine {
     ClassRegistry classes;
     AssetLibrary assets;
     SettingsStore settings{std::filesystem::path{}};
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<LocalEngine> local;
+    Engine* engine = nullptr;
 
     BenchEngine() {
         classes.add<Runner>();
         classes.add<Spinner>();
         classes.add<Watcher>();
         assets.addScene(benchScene(classes));
-        engine = std::make_unique<Engine>(classes, assets, settings);
+        local = std::make_unique<LocalEngine>(classes, assets, settings);
+        engine = &local->engine();
         engine->loadScene("bench");
         engine->runFrame();
     }

@@ -8,7 +8,7 @@
 #include "automation/HeadlessRunner.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
-#include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
 #include "player/playerScript.h"
 
@@ -20,13 +20,15 @@ struct GameEngine {
     ClassRegistry classes;
     AssetLibrary assets;
     SettingsStore settings{std::filesystem::path{}};
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<LocalEngine> local;
+    Engine* engine = nullptr;
 
     explicit GameEngine(bool endless) {
         game::registerGameClasses(classes);
         assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
         settings.set("endless", endless ? 1 : 0);
-        engine = std::make_unique<Engine>(classes, assets, settings);
+        local = std::make_unique<LocalEngine>(classes, assets, settings);
+        engine = &local->engine();
         engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
         engine->loadScene(kFirstScene);
         engine->runFrame();

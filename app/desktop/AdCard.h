@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "math/Vec2.h"
-#include "services/AdPresenter.h"
+#include "local/LocalAds.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {

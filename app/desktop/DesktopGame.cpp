@@ -38,14 +38,15 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
       fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
       window_(options.width, options.height, "Orbitra"),
       settings_(options.run.dataDir, err),
-      engine_(classes, data.assets, settings_, engineConfigFor(options.run)),
+      local_(classes, data.assets, settings_, engineConfigFor(options.run), serviceOptionsFor(options.run)),
+      engine_(local_.engine()),
       trace_(engine_, out),
       renderer_(std::make_unique<GlRenderer>(data.assets, fonts_.get())),
       sound_(std::make_unique<AlSoundDevice>(data.assets, err)),
       clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
     engine_.setBuildConfig(data.config);
-    engine_.services().network().setReachability(options.run.net);
-    engine_.services().screenshots().setCapture(renderer_.get());
+    local_.services().network().setReachability(options.run.net);
+    local_.services().screenshots().setCapture(renderer_.get());
     if (options.run.trace) {
         engine_.setListener(&trace_);
     }
@@ -59,8 +60,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
 
 DesktopGame::~DesktopGame() {
     engine_.setListener(nullptr);
-    engine_.services().screenshots().setCapture(nullptr);
-    engine_.services().setAdPresenter(nullptr);
+    local_.services().screenshots().setCapture(nullptr);
+    local_.services().setAdPresenter(nullptr);
+    local_.services().webPages().setOpener(nullptr);
 }
 
 void DesktopGame::start() { stepFrames(1); }
@@ -68,12 +70,14 @@ void DesktopGame::start() { stepFrames(1); }
 int DesktopGame::play() {
     // A person watches advertisements on the card: both video placements are ready and every zone
     // request is filled. Nothing is preloaded, so rewards come from videos watched to their end
-    // (the preloaded interstitial would grant them before it is even seen).
-    engine_.services().setAdPresenter(&card_);
-    engine_.services().videoAds().setReady("rewardedVideo", true);
-    engine_.services().videoAds().setReady("video", true);
+    // (the preloaded interstitial would grant them before it is even seen). Web pages open in the
+    // system's browser.
+    local_.services().setAdPresenter(&card_);
+    local_.services().webPages().setOpener(&urlOpener_);
+    local_.services().videoAds().setReady("rewardedVideo", true);
+    local_.services().videoAds().setReady("video", true);
     start();
-    while (!window_.closeRequested() && !engine_.services().application().quitRequested()) {
+    while (!window_.closeRequested() && !local_.services().application().quitRequested()) {
         if (window_.minimised()) {
             window_.waitEvents();
             clock_.restart();
@@ -182,10 +186,10 @@ int DesktopGame::runScript(std::istream& standardInput) {
         sleepUntil(deadline);
         window_.pollEvents();
         if (window_.closeRequested()) {
-            engine_.services().application().requestQuit();
+            local_.services().application().requestQuit();
         }
     });
-    ScriptRunner runner(engine_, *out_);
+    ScriptRunner runner(local_, *out_);
     addScreenshotCommand(runner);
     const int status = runScriptOption(options_.run.script, runner, standardInput, *err_);
     if (pendingScreenshot_) {

@@ -14,6 +14,8 @@
 #include "automation/GameSetup.h"
 #include "automation/TraceWriter.h"
 #include "engine/Engine.h"
+#include "local/LocalEngine.h"
+#include "local/ProcessUrlOpener.h"
 #include "engine/FixedStepClock.h"
 #include "store/SettingsStore.h"
 #include "ui/Fonts.h"
@@ -62,11 +64,13 @@ private:
     std::future<Fonts> fonts_;
     DesktopWindow window_;
     SettingsStore settings_;
-    Engine engine_;
+    LocalEngine local_;
+    Engine& engine_;
     TraceWriter trace_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<AlSoundDevice> sound_;
     AdCard card_;
+    ProcessUrlOpener urlOpener_;
     FixedStepClock clock_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     std::optional<std::chrono::steady_clock::time_point> firstFrameAt_;

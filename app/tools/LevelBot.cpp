@@ -5,7 +5,7 @@
 
 #include "flow/gameManager.h"
 #include "automation/HeadlessRunner.h"
-#include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
 
 namespace orbitra::tools {
@@ -40,7 +40,8 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
     restoreClassFields();
     SettingsStore settings{std::filesystem::path{}};
     settings.set("gameLevel", options_.level - 1);
-    Engine engine(*classes_, *assets_, settings, {options_.fps, options_.seed, {}});
+    LocalEngine local(*classes_, *assets_, settings, {options_.fps, options_.seed});
+    Engine& engine = local.engine();
     Quiet quiet;
     engine.setListener(&quiet);
     engine.setBuildConfig(*config_);

@@ -6,7 +6,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/ZoneInterstitials.h"
+#include "orbitra/Services.h"
 
 namespace orbitra::game {
 

@@ -10,7 +10,7 @@
 #include "orbitra/ClassBuilder.h"
 #include "orbitra/BlurEffect.h"
 #include "orbitra/Camera.h"
-#include "orbitra/VideoAds.h"
+#include "orbitra/Services.h"
 #include "orbitra/Button.h"
 #include "orbitra/TextLabel.h"
 #include "orbitra/UiElement.h"

@@ -27,9 +27,11 @@ EngineConfig engineConfigFor(const HeadlessOptions& options) {
     EngineConfig config;
     config.fps = options.fps;
     config.seed = options.seed;
-    config.services.dataFolder = options.dataDir;
-    config.services.androidDevice = options.android;
     return config;
+}
+
+ServiceOptions serviceOptionsFor(const HeadlessOptions& options) {
+    return {.dataFolder = options.dataDir, .androidDevice = options.android};
 }
 
 int runScriptOption(const std::string& script, ScriptRunner& runner, std::istream& standardInput, std::ostream& err) {

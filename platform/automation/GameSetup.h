@@ -9,6 +9,7 @@
 #include "orbitra/BuildConfig.h"
 #include "data/AssetLibrary.h"
 #include "engine/Engine.h"
+#include "local/LocalServices.h"
 
 namespace orbitra {
 
@@ -31,6 +32,8 @@ std::optional<GameData> loadGameData(const std::filesystem::path& assetsDir, con
 
 // The engine set-up that the run options ask for.
 EngineConfig engineConfigFor(const HeadlessOptions& options);
+// The local services' set-up that the run options ask for.
+ServiceOptions serviceOptionsFor(const HeadlessOptions& options);
 
 // Carries out the script the options name ("-" is standard input) with the runner. Returns the
 // exit status: 0 ran, 1 a command failed or the script cannot be read.

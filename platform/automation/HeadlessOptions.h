@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Reachability.h"
+#include "orbitra/Services.h"
 
 namespace orbitra {
 

@@ -5,7 +5,7 @@
 
 #include "automation/ScriptRunner.h"
 #include "automation/TraceWriter.h"
-#include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
 
 namespace orbitra {
@@ -17,15 +17,16 @@ int runHeadless(const HeadlessOptions& options, const ClassRegistry& classes, st
         return 2;
     }
     SettingsStore settings(options.dataDir, err);
-    Engine engine(classes, data->assets, settings, engineConfigFor(options));
+    LocalEngine local(classes, data->assets, settings, engineConfigFor(options), serviceOptionsFor(options));
+    Engine& engine = local.engine();
     engine.setBuildConfig(data->config);
-    engine.services().network().setReachability(options.net);
+    local.services().network().setReachability(options.net);
     TraceWriter trace(engine, out);
     if (options.trace) {
         engine.setListener(&trace);
     }
     engine.loadScene(kFirstScene);
-    ScriptRunner runner(engine, out);
+    ScriptRunner runner(local, out);
     const int status = runScriptOption(options.script, runner, standardInput, err);
     engine.setListener(nullptr);
     return status;

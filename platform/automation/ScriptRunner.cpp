@@ -12,7 +12,7 @@
 #include "automation/ServiceCommands.h"
 #include "automation/ValueJson.h"
 #include "automation/ValueText.h"
-#include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "ui/UiSystem.h"
 
 namespace orbitra {
@@ -43,7 +43,8 @@ Binding parseOperation(const std::string& text) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(&engine), out_(&out) {}
+ScriptRunner::ScriptRunner(LocalEngine& engine, std::ostream& out)
+    : engine_(&engine.engine()), services_(&engine.services()), out_(&out) {}
 
 void ScriptRunner::addCommand(std::string name, Command command) {
     extraCommands_.emplace_back(std::move(name), std::move(command));
@@ -108,7 +109,7 @@ bool ScriptRunner::execute(std::string_view line) {
         }
         input.queueFocus(words[1] == "on");
     } else if (command == "net" || command == "ads") {
-        runServiceCommand(*engine_, words);
+        runServiceCommand(*services_, words);
     } else if (command == "set") {
         expectWords(words, 3, "set PATH VALUE");
         ScenePath(words[1], *engine_).set(words[2]);
@@ -150,7 +151,7 @@ void ScriptRunner::runFrames(long long count) {
     }
 }
 
-bool ScriptRunner::quitRequested() const { return engine_->services().application().quitRequested(); }
+bool ScriptRunner::quitRequested() const { return services_->application().quitRequested(); }
 
 void ScriptRunner::get(const std::string& path) {
     const Value value = ScenePath(path, *engine_).get();

@@ -9,12 +9,14 @@
 namespace orbitra {
 
 class Engine;
+class LocalEngine;
+class LocalServices;
 
 // Carries out the automation script, one command a line, printing answers as JSON lines and
 // flushing after each command so another program can drive it through a pipe.
 class ScriptRunner {
 public:
-    ScriptRunner(Engine& engine, std::ostream& out);
+    ScriptRunner(LocalEngine& engine, std::ostream& out);
 
     // Runs the whole script; returns the exit status (0 ran, 1 a command failed, named on err).
     int run(std::istream& script, std::ostream& err);
@@ -33,6 +35,7 @@ private:
     bool quitRequested() const;
 
     Engine* engine_;
+    LocalServices* services_;
     std::ostream* out_;
     std::vector<std::pair<std::string, Command>> extraCommands_;
 };

@@ -1,7 +1,8 @@
 #include "automation/ServiceCommands.h"
 
 #include "automation/CommandError.h"
-#include "engine/Engine.h"
+#include "local/LocalServices.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 
@@ -69,8 +70,7 @@ Reachability parseReachabilityWord(const std::string& word) {
     throw CommandError("network is none, mobile or lan, not '" + word + "'");
 }
 
-void runServiceCommand(Engine& engine, const std::vector<std::string>& words) {
-    LocalServices& services = engine.services();
+void runServiceCommand(LocalServices& services, const std::vector<std::string>& words) {
     if (words.front() == "net") {
         netCommand(services, words);
     } else if (words.size() >= 2 && words[1] == "video") {

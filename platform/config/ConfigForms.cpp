@@ -45,7 +45,7 @@ bool countPrintable(std::string_view text, std::size_t& count) {
     return true;
 }
 
-bool isHttps(const std::optional<WebAddress>& address) { return address && address->scheme == "https"; }
+bool isHttps(const std::optional<WebAddress>& address) { return address && address->isConfigHttps(); }
 
 }  // namespace
 

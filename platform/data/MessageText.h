@@ -6,18 +6,28 @@
 
 namespace orbitra {
 
-// A message made of parts, joined into one text with a single allocation.
-inline std::string concat(std::initializer_list<std::string_view> parts) {
+// The parts one after another, with the separator between them, in a single allocation: the one
+// text joiner of the engine, its messages and traces.
+template <class Parts>
+std::string joinedText(const Parts& parts, std::string_view separator) {
     std::size_t size = 0;
-    for (const std::string_view part : parts) {
-        size += part.size();
+    for (const auto& part : parts) {
+        size += std::string_view(part).size() + separator.size();
     }
     std::string text;
     text.reserve(size);
-    for (const std::string_view part : parts) {
-        text.append(part);
+    bool first = true;
+    for (const auto& part : parts) {
+        if (!first) {
+            text.append(separator);
+        }
+        first = false;
+        text.append(std::string_view(part));
     }
     return text;
 }
+
+// A message made of parts, joined into one text.
+inline std::string concat(std::initializer_list<std::string_view> parts) { return joinedText(parts, {}); }
 
 }  // namespace orbitra

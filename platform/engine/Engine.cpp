@@ -16,14 +16,15 @@ float frameTimeFor(int fps) {
 
 }  // namespace
 
-Engine::Engine(const ClassRegistry& classes, const AssetLibrary& assets, SettingsStore& settings, EngineConfig config)
+Engine::Engine(const ClassRegistry& classes, const AssetLibrary& assets, SettingsStore& settings, Services& services,
+               EngineConfig config)
     : classes_(&classes),
       assets_(&assets),
       settings_(&settings),
       config_(config),
       random_(config.seed),
       audio_(listener_),
-      services_(config.services, ServiceContext(listener_, input_)),
+      services_(&services),
       deltaTime_(frameTimeFor(config.fps)),
       world_(*this) {}
 

@@ -16,26 +16,29 @@
 #include "physics/ContactSystem.h"
 #include "orbitra/ClassRegistry.h"
 #include "scene/World.h"
-#include "services/LocalServices.h"
 
 namespace orbitra {
 
 class Behaviour;
+class Services;
 class SettingsStore;
 struct Binding;
 
 struct EngineConfig {
     int fps = 60;
     uint64_t seed = 1;
-    ServiceOptions services{};
 };
 
 // Runs the game one fixed-length frame at a time, in the engine's frame order:
 //  1 scene change   2 time   3 creation steps   4 input   5 contacts   6 frame steps (then clips)
 //  7 delayed calls   8 routines   9 render, end-of-frame routines   10 reclaim destroyed objects
+//
+// The platform services come from whoever runs the engine (the runner, a front end, a test), which
+// keeps them alive for as long as the engine: objects may still call them as they are destroyed.
 class Engine {
 public:
-    Engine(const ClassRegistry& classes, const AssetLibrary& assets, SettingsStore& settings, EngineConfig config = {});
+    Engine(const ClassRegistry& classes, const AssetLibrary& assets, SettingsStore& settings, Services& services,
+           EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -63,9 +66,8 @@ public:
     ContactSystem& contacts() { return contacts_; }
     AudioSystem& audio() { return audio_; }
     Input& input() { return input_; }
-    // The platform services, in their local form; front ends may plug in an opener and a capture.
-    LocalServices& services() { return services_; }
-    const LocalServices& services() const { return services_; }
+    // The platform services the game calls, as given at construction.
+    Services& services() { return *services_; }
 
     // The configuration values of the build (store and social addresses, ad identifiers).
     const BuildConfig& buildConfig() const { return buildConfig_; }
@@ -97,7 +99,7 @@ private:
     ContactSystem contacts_;
     AudioSystem audio_;
     Input input_;
-    LocalServices services_;
+    Services* services_;
     BuildConfig buildConfig_;
     std::function<void()> render_;
     std::string pendingScene_;

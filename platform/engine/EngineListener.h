@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "orbitra/Reachability.h"
+#include "orbitra/Services.h"
 
 namespace orbitra {
 

@@ -6,7 +6,7 @@
 
 #include "math/Vec2.h"
 #include "ui/Fonts.h"
-#include "orbitra/ScreenCapture.h"
+#include "render/ScreenCapture.h"
 
 namespace orbitra {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
+#include "data/MessageText.h"
 #include "gl/GlBufferOffset.h"
 #include "gl/GlSceneShaders.h"
 #include "orbitra/Camera.h"
@@ -29,14 +29,6 @@ constexpr auto kSparkStride = static_cast<GLsizei>(kSparkFloats * sizeof(float))
 // Without a light, glass still catches a highlight from the sky straight above.
 constexpr Vec3 kSkyHighlightDirection{0.0f, 1.0f, 0.0f};
 constexpr float kSkyHighlight = 0.8f;
-
-std::string joined(std::initializer_list<const char*> parts) {
-    std::string text;
-    for (const char* part : parts) {
-        text += part;
-    }
-    return text;
-}
 
 void setVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 void setRgb(GLint location, const Rgba& c) { glUniform3f(location, c.r, c.g, c.b); }
@@ -73,11 +65,11 @@ GlSceneRenderer::Program::Program(const char* name, const std::string& vertex, c
     : program(name, vertex, fragment), uniforms(program) {}
 
 GlSceneRenderer::GlSceneRenderer()
-    : surface_("scene surface", joined({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
+    : surface_("scene surface", concat({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
                shaders::kSurfaceFragment),
-      glass_("scene glass", joined({shaders::kInstance, shaders::kGlassVertex}),
-             joined({shaders::kFog, shaders::kLighting, shaders::kGlassFragment})),
-      sparks_("scene sparks", shaders::kSparkVertex, joined({shaders::kFog, shaders::kSparkFragment})) {
+      glass_("scene glass", concat({shaders::kInstance, shaders::kGlassVertex}),
+             concat({shaders::kFog, shaders::kLighting, shaders::kGlassFragment})),
+      sparks_("scene sparks", shaders::kSparkVertex, concat({shaders::kFog, shaders::kSparkFragment})) {
     glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const GlMesh& mesh : meshes_.all()) {

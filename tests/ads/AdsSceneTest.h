@@ -33,7 +33,6 @@ protected:
         trace.take();
     }
 
-    LocalServices& services() { return engine().services(); }
     game::gameManager& manager() { return the<game::gameManager>(); }
 
     int32_t wallet() { return engine().readSetting("totalDiamonds"); }

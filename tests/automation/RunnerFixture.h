@@ -55,7 +55,7 @@ public:
         ++starts;
         level = engineOf(*this).readSetting("gameLevel");
         lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
-        LocalServices& services = engineOf(*this).services();
+        Services& services = engineOf(*this).services();
         services.preloadInterstitials().setKey(engineOf(*this).buildConfig().preloadKey.reveal());
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
@@ -87,8 +87,8 @@ public:
         engineOf(*this).audio().setMasterVolume(0.0f);
     }
     void locked() { ++pays; }
-    void openStore() { engineOf(*this).services().urls().open("https://play.google.com/store/apps/details?id=x.y"); }
-    void openScript() { engineOf(*this).services().urls().open("javascript:alert(1)"); }
+    void openStore() { engineOf(*this).services().webPages().open("https://play.google.com/store/apps/details?id=x.y"); }
+    void openScript() { engineOf(*this).services().webPages().open("javascript:alert(1)"); }
     void quitGame() { engineOf(*this).services().application().requestQuit(); }
     void shot() { engineOf(*this).services().screenshots().take("shot.png"); }
     void showVideo() {

@@ -9,6 +9,7 @@
 
 #include "GameClasses.h"
 #include "automation/GameSetup.h"
+#include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/Camera.h"
 #include "render/CameraView.h"
@@ -99,7 +100,8 @@ Expected expectedLayout() {
     const std::optional<GameData> data = loadGameData(ORBITRA_ASSETS_DIR, classes, err);
     EXPECT_TRUE(data) << err.str();
     SettingsStore settings{fs::path{}};
-    Engine engine(classes, data->assets, settings, {});
+    LocalEngine local(classes, data->assets, settings);
+    Engine& engine = local.engine();
     engine.loadScene(kFirstScene);
     engine.runFrames(30);
     World& world = engine.world();

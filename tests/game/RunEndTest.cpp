@@ -31,8 +31,8 @@ protected:
     bool meterOn() { return the<game::powerUpManager>().enabled; }
     float holderZ() { return object("holder").transform().position().z; }
     long interstitials() { return events.count("ad preload show"); }
-    void preloaded(bool ready) { engine().services().preloadInterstitials().setPreloaded(ready); }
-    void network(Reachability reachability) { engine().services().network().setReachability(reachability); }
+    void preloaded(bool ready) { services().preloadInterstitials().setPreloaded(ready); }
+    void network(Reachability reachability) { services().network().setReachability(reachability); }
 };
 
 // --- the hit and the continue offer ----------------------------------------------------------

@@ -6,26 +6,37 @@
 
 #include "data/AssetLibrary.h"
 #include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
 #include "store/SettingsStore.h"
 
 namespace orbitra::test {
 
-// An engine over an in-memory store, with the given classes registered and scenes added before it starts.
+// An engine over an in-memory store and the local services, with the given classes registered and
+// scenes added before it starts.
 struct EngineHarness {
     ClassRegistry classes;
     AssetLibrary assets;
     SettingsStore settings{std::filesystem::path{}};
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<LocalEngine> local;
+    // The running engine; none until started and once stopped.
+    Engine* engine = nullptr;
 
     template <class... T>
     void registerClasses() {
         (classes.add<T>(), ...);
     }
-    Engine& start(EngineConfig config = {}) {
-        engine = std::make_unique<Engine>(classes, assets, settings, config);
+    Engine& start(EngineConfig config = {}, const ServiceOptions& services = {}) {
+        stop();
+        local = std::make_unique<LocalEngine>(classes, assets, settings, config, services);
+        engine = &local->engine();
         return *engine;
     }
+    void stop() {
+        engine = nullptr;
+        local.reset();
+    }
+    LocalServices& services() { return local->services(); }
     World& world() { return engine->world(); }
 };
 

@@ -32,7 +32,7 @@ protected:
         gameManager::gameStart = false;
         Engine& engine = makeEngine();
         // The interstitial a hit or a cleared level asks for is ready, so no fallback is needed.
-        LocalPreloadInterstitials& interstitials = engine.services().preloadInterstitials();
+        LocalPreloadInterstitials& interstitials = services().preloadInterstitials();
         interstitials.setKey("key");
         interstitials.initialise();
         interstitials.setPreloaded(true);

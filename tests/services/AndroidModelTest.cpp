@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "services/AndroidError.h"
 #include "ServiceHarness.h"
 
 namespace orbitra::test {
@@ -35,7 +34,7 @@ protected:
         return android.object(std::get<AndroidObjectRef>(intent.extras.at(key)));
     }
 
-    ServiceHarness s{{.services = {.androidDevice = true}}};
+    ServiceHarness s{{.androidDevice = true}};
     AndroidModel& android = s.services().android();
 };
 

@@ -25,7 +25,7 @@ TEST(Network, BothReachableStatesAreOnlineAndOnlyChangesAreReported) {
 
 TEST(Application, AQuitRequestIsAFlagThatIsReported) {
     ServiceHarness s;
-    Application& app = s.services().application();
+    LocalApplication& app = s.services().application();
     EXPECT_FALSE(app.quitRequested());
     app.requestQuit();
     EXPECT_TRUE(app.quitRequested());
@@ -39,7 +39,7 @@ TEST(Application, TheAndroidDeviceAndTheDataFolderAreWhatTheRunStartedWith) {
     EXPECT_FALSE(desktop.services().application().onAndroidDevice());
     EXPECT_TRUE(desktop.services().application().dataFolder().empty());
 
-    ServiceHarness device({.services = {.dataFolder = "/data/orbitra", .androidDevice = true}});
+    ServiceHarness device({.dataFolder = "/data/orbitra", .androidDevice = true});
     EXPECT_TRUE(device.services().application().onAndroidDevice());
     EXPECT_EQ(device.services().application().dataFolder(), "/data/orbitra");
 }

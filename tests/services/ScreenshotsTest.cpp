@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/ScreenCapture.h"
+#include "render/ScreenCapture.h"
 #include "ServiceHarness.h"
 
 namespace orbitra::test {
@@ -15,7 +15,7 @@ struct FakeCapture : ScreenCapture {
     }
 };
 
-const EngineConfig kWithDataFolder{.services = {.dataFolder = "/data/orbitra"}};
+const ServiceOptions kWithDataFolder{.dataFolder = "/data/orbitra"};
 
 TEST(Screenshots, WithoutARendererACaptureFailsAndIsReported) {
     ServiceHarness s(kWithDataFolder);

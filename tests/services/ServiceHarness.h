@@ -40,14 +40,14 @@ private:
     void add(std::string_view what, std::string_view detail) { lines.push_back(std::string(what) + std::string(detail)); }
 };
 
-// An engine whose service reports go to a ServiceTrace.
+// An engine over the local services, whose reports go to a ServiceTrace.
 struct ServiceHarness {
-    explicit ServiceHarness(EngineConfig config = {}) {
-        h.start(std::move(config));
+    explicit ServiceHarness(const ServiceOptions& options = {}) {
+        h.start({}, options);
         h.engine->setListener(&trace);
     }
     Engine& engine() { return *h.engine; }
-    LocalServices& services() { return h.engine->services(); }
+    LocalServices& services() { return h.services(); }
 
     // Declared first, so it outlives the engine.
     ServiceTrace trace;

@@ -20,14 +20,14 @@ void GameHarness::SetUp() {
 
 void GameHarness::TearDown() {
     // The engine goes first: its last reports reach listeners the test owns.
-    engine_.reset();
+    local_.reset();
     restoreProcessStartFields();
 }
 
 Engine& GameHarness::makeEngine(EngineConfig config) {
-    engine_.reset();
-    engine_ = std::make_unique<Engine>(classes, assets, settings, config);
-    return *engine_;
+    local_.reset();
+    local_ = std::make_unique<LocalEngine>(classes, assets, settings, config);
+    return local_->engine();
 }
 
 void GameHarness::enter(std::string_view scene) {
@@ -41,11 +41,15 @@ Engine& GameHarness::play(std::string_view scene, EngineConfig config) {
     return engine();
 }
 
-Engine& GameHarness::engine() {
-    if (engine_ == nullptr) {
+Engine& GameHarness::engine() { return running().engine(); }
+
+LocalServices& GameHarness::services() { return running().services(); }
+
+LocalEngine& GameHarness::running() {
+    if (local_ == nullptr) {
         throw EngineError("the test has not made its engine yet");
     }
-    return *engine_;
+    return *local_;
 }
 
 GameObject& GameHarness::object(std::string_view name) {

@@ -15,6 +15,7 @@
 
 #include "data/AssetLibrary.h"
 #include "engine/Engine.h"
+#include "local/LocalEngine.h"
 #include "orbitra/Button.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
@@ -39,6 +40,8 @@ protected:
     Engine& play(std::string_view scene, EngineConfig config = {});
 
     Engine& engine();
+    // The local services of the running engine, as scripts set them up.
+    LocalServices& services();
     World& world() { return engine().world(); }
 
     // The live object of that name, or nullptr.
@@ -79,8 +82,10 @@ protected:
     SettingsStore settings{std::filesystem::path{}};
 
 private:
+    LocalEngine& running();
+
     std::filesystem::path folder_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<LocalEngine> local_;
 };
 
 template <class T>
