@@ -69,7 +69,13 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
 
 bool ScriptRunner::execute(std::string_view line) {
     const std::vector<std::string> words = splitScriptLine(line);
-    if (words.empty() || words.front().front() == '#') {
+    if (words.empty()) {
+        return true;
+    }
+    if (words.front().empty()) {
+        throw CommandError("the command is an empty word (\"\")");
+    }
+    if (words.front().front() == '#') {
         return true;
     }
     const std::string& command = words.front();

@@ -144,6 +144,8 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         {"ads video ready banner yes\n", "orbitra: script line 1: "},
         {"key home\n", "orbitra: script line 1: usage: key back"},
         {"get \"unterminated\n", "orbitra: script line 1: unterminated quoted value"},
+        {"frames 1\n\"\" 3\n", "orbitra: script line 2: the command is an empty word (\"\")"},
+        {"\"\"\n", "orbitra: script line 1: the command is an empty word (\"\")"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
