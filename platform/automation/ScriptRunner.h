@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 namespace orbitra {
 
 class Engine;
+
+// A script command as help lists it: its form and what it does.
+struct CommandHelp {
+    std::string_view usage;
+    std::string_view meaning;
+};
 
 // Carries out the automation script, one command a line, printing answers as JSON lines and
 // flushing after each command so another program can drive it through a pipe.
@@ -25,7 +32,33 @@ public:
     using Command = std::function<void(const std::vector<std::string>& words)>;
     void addCommand(std::string name, Command command);
 
+    // The runner's own commands, in the order help lists them.
+    static std::vector<CommandHelp> commands();
+
 private:
+    using Words = std::vector<std::string>;
+    // One command: how help shows it (its first word names it) and what carries it out.
+    struct CommandRow {
+        CommandHelp help;
+        void (ScriptRunner::*run)(const Words& words, std::string_view usage);
+    };
+    static std::span<const CommandRow> table();
+
+    void runCommand(const Words& words);
+    void framesCommand(const Words& words, std::string_view usage);
+    void secondsCommand(const Words& words, std::string_view usage);
+    void tapCommand(const Words& words, std::string_view usage);
+    void pressCommand(const Words& words, std::string_view usage);
+    void pointerCommand(const Words& words, std::string_view usage);
+    void keyCommand(const Words& words, std::string_view usage);
+    void focusCommand(const Words& words, std::string_view usage);
+    void serviceCommand(const Words& words, std::string_view usage);
+    void setCommand(const Words& words, std::string_view usage);
+    void callCommand(const Words& words, std::string_view usage);
+    void getCommand(const Words& words, std::string_view usage);
+    void objectsCommand(const Words& words, std::string_view usage);
+    void dumpCommand(const Words& words, std::string_view usage);
+    void quitCommand(const Words& words, std::string_view usage);
     void runFrames(long long count);
     void get(const std::string& path);
     void listObjects();
@@ -35,6 +68,7 @@ private:
     Engine* engine_;
     std::ostream* out_;
     std::vector<std::pair<std::string, Command>> extraCommands_;
+    bool quitCommanded_ = false;
 };
 
 }  // namespace orbitra
