@@ -3,6 +3,7 @@
 
 #include "ads/PreloadAds.h"
 
+#include "game/GameConfig.h"
 #include "game/gameManager.h"
 #include "platform/engine/Engine.h"
 
@@ -17,7 +18,7 @@ PreloadInterstitials& interstitials(const Behaviour& from) { return from.engine(
 // Runs with every scene load; the key goes straight to the service and nowhere else.
 void PreloadAds::start() {
     PreloadInterstitials& service = interstitials(*this);
-    service.setKey(engine().buildConfig().preloadKey.reveal());
+    service.setKey(engine().buildConfig().secret(configKey::kPreloadKey).reveal());
     service.initialise();
     LoadInterstitial();
 }

@@ -3,6 +3,7 @@
 
 #include "ads/ZoneAds.h"
 
+#include "game/GameConfig.h"
 #include "game/gameManager.h"
 #include "platform/engine/Engine.h"
 
@@ -28,8 +29,8 @@ ZoneAds::~ZoneAds() {
 
 void ZoneAds::start() {
     const BuildConfig& config = engine().buildConfig();
-    Zone_ID = config.zoneId;
-    App_ID = config.zoneAppId;
+    Zone_ID = config.text(configKey::kZoneId);
+    App_ID = config.text(configKey::kZoneAppId);
     ConfigureAds();
     checkAdsExpireOrNot();
     RequestAd();

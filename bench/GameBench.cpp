@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "game/GameClasses.h"
+#include "game/GameConfig.h"
+#include "game/GameRules.h"
 #include "game/gameManager.h"
-#include "platform/automation/HeadlessRunner.h"
 #include "platform/config/BuildConfigLoader.h"
 #include "platform/data/AssetLoader.h"
 #include "platform/engine/Engine.h"
@@ -27,8 +28,8 @@ struct GameEngine {
         assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
         settings.set("endless", endless ? 1 : 0);
         engine = std::make_unique<Engine>(classes, assets, settings);
-        engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
-        engine->loadScene(kFirstScene);
+        engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
+        engine->loadScene(game::kMainScene);
         engine->runFrame();
     }
 
@@ -76,7 +77,7 @@ BENCHMARK(BM_EndlessRunAfterMinutes)->Arg(1)->Arg(10)->Repetitions(5)->ReportAgg
 void BM_ReloadSampleScene(benchmark::State& state) {
     GameEngine game(false);
     World& world = game.engine->world();
-    const SceneDesc& scene = *game.assets.scene(kFirstScene);
+    const SceneDesc& scene = *game.assets.scene(game::kMainScene);
     for (auto _ : state) {
         world.destroyAll();
         world.buildScene(scene);

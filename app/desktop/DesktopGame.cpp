@@ -5,6 +5,7 @@
 #include <ostream>
 #include <thread>
 
+#include "game/GameRules.h"
 #include "platform/al/AlSoundDevice.h"
 #include "platform/automation/CommandError.h"
 #include "platform/automation/JsonWriter.h"
@@ -54,7 +55,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
             drawFrame();
         }
     });
-    engine_.loadScene(kFirstScene);
+    engine_.loadScene(game::kMainScene);
 }
 
 DesktopGame::~DesktopGame() {

@@ -11,7 +11,7 @@
 #include "app/desktop/AdCard.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopWindow.h"
-#include "platform/automation/GameSetup.h"
+#include "app/setup/GameSetup.h"
 #include "platform/automation/TraceWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FixedStepClock.h"

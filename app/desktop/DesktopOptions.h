@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/CommandOptions.h"
 #include "platform/automation/HeadlessOptions.h"
 
 namespace orbitra::desktop {
@@ -17,7 +18,10 @@ struct DesktopOptions {
     bool benchRender = false;
 };
 
-// Throws CommandError naming a bad or unknown option.
+// The window's options and the runner's as one table that writes into `options`.
+CommandOptions desktopCommandOptions(DesktopOptions& options);
+
+// Reads the options over the runner's defaults. Throws CommandError naming a bad or unknown option.
 DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, HeadlessOptions defaults);
 
 }  // namespace orbitra::desktop

@@ -4,7 +4,7 @@
 #include <iosfwd>
 
 #include "app/desktop/DesktopOptions.h"
-#include "platform/automation/GameSetup.h"
+#include "app/setup/GameSetup.h"
 
 namespace orbitra {
 class ClassRegistry;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/setup/GameSetup.h"
 #include "app/tools/Autoplay.h"
 #include "game/GameClasses.h"
 #include "platform/automation/CommandError.h"
-#include "platform/automation/HeadlessRunner.h"
 #include "platform/reflect/ClassRegistry.h"
 #include "platform/store/DataFolder.h"
 
@@ -15,26 +15,28 @@ namespace {
 // `orbitra --headless …` runs a script or the level bot. Plain `orbitra` has no window yet, so it
 // plays the headless demo: the level bot clearing level 1.
 int run(const std::vector<std::string>& args) {
-    orbitra::HeadlessOptions defaults;
-    defaults.assets = ORBITRA_ASSETS_DIR;
-    defaults.dataDir = orbitra::defaultDataFolder();
-    const bool headless = !args.empty() && args.front() == "--headless";
-    if (!headless) {
-        defaults.autoplay = true;
-    }
     orbitra::HeadlessOptions options;
+    options.assets = ORBITRA_ASSETS_DIR;
+    options.dataDir = orbitra::defaultDataFolder();
+    const bool headless = !args.empty() && args.front() == "--headless";
+    orbitra::tools::AutoplayOptions autoplay;
+    autoplay.autoplay = !headless;
+    orbitra::CommandOptions table = orbitra::headlessCommandOptions(options);
+    for (orbitra::CommandOption& option : orbitra::tools::autoplayCommandOptions(autoplay)) {
+        table.push_back(std::move(option));
+    }
     try {
-        options = orbitra::parseHeadlessOptions({args.begin() + (headless ? 1 : 0), args.end()}, defaults);
+        orbitra::parseCommandOptions({args.begin() + (headless ? 1 : 0), args.end()}, table);
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
     }
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);
-    if (options.autoplay) {
-        return orbitra::tools::runAutoplay(options, classes, std::cout, std::cerr);
+    if (autoplay.autoplay) {
+        return orbitra::tools::runAutoplay(options, autoplay.level, classes, std::cout, std::cerr);
     }
-    return orbitra::runHeadless(options, classes, std::cin, std::cout, std::cerr);
+    return orbitra::runGameHeadless(options, classes, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "game/GameRules.h"
 #include "game/gameManager.h"
-#include "platform/automation/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SettingsStore.h"
 
@@ -59,7 +59,7 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
     Quiet quiet;
     engine.setListener(&quiet);
     engine.setBuildConfig(*config_);
-    engine.loadScene(kFirstScene);
+    engine.loadScene(game::kMainScene);
     std::size_t next = 0;
     LevelOutcome outcome;
     for (uint64_t frame = 1; frame <= lastFrame; ++frame) {

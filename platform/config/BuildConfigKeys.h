@@ -2,27 +2,25 @@
 
 #include <span>
 #include <string_view>
-#include <variant>
-
-#include "platform/config/BuildConfig.h"
 
 namespace orbitra {
 
-// One key of build.cfg: where its value goes, the form a text must have (no check for the flag)
-// and how messages state that form.
+// One key of build.cfg as the game declares it: its name, what it holds, the form a text must
+// have (no check for a flag) and how messages state that form. The loader reads the keys of the
+// table it is given, so the engine knows none of the game's.
 struct BuildConfigKey {
-    using Target = std::variant<std::string BuildConfig::*, Secret BuildConfig::*, bool BuildConfig::*>;
+    enum class Kind { Text, Secret, Flag };
 
     const char* name;
-    Target target;
+    Kind kind;
     bool (*hasForm)(std::string_view text);
     const char* form;
 
-    bool isSecret() const { return std::holds_alternative<Secret BuildConfig::*>(target); }
-    bool isFlag() const { return std::holds_alternative<bool BuildConfig::*>(target); }
+    bool isSecret() const { return kind == Kind::Secret; }
+    bool isFlag() const { return kind == Kind::Flag; }
 };
 
-// Every key, in the order the file lists them; all are required.
-std::span<const BuildConfigKey> buildConfigKeys();
+// A game's keys, in the order its file lists them; all are required.
+using BuildConfigKeys = std::span<const BuildConfigKey>;
 
 }  // namespace orbitra

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameClasses.h"
+#include "game/GameConfig.h"
 #include "game/gameManager.h"
 #include "platform/config/BuildConfigLoader.h"
 #include "platform/core/EngineError.h"
@@ -267,7 +268,8 @@ protected:
     AdsTrace trace;
     TempAssetFolder folder;
     EngineHarness h;
-    BuildConfig config = loadBuildConfig(ORBITRA_ASSETS_DIR);
+    BuildConfig config = loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys());
+    const std::string& zoneId() const { return config.text(game::configKey::kZoneId); }
 };
 
 // The trace lines of one service ("video", "preload" or "zone"), for asserting what was asked.

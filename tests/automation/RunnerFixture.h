@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/setup/GameSetup.h"
+#include "game/GameConfig.h"
+#include "game/GameRules.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/audio/SoundPlayer.h"
-#include "platform/automation/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/ui/TextLabel.h"
@@ -56,7 +58,7 @@ public:
         level = engine().readSetting("gameLevel");
         lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
         Services& services = engine().services();
-        services.preloadInterstitials().setKey(engine().buildConfig().preloadKey.reveal());
+        services.preloadInterstitials().setKey(engine().buildConfig().secret(game::configKey::kPreloadKey).reveal());
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
         zoneRegistration_ = services.zoneInterstitials().setHandlers(
@@ -66,7 +68,7 @@ public:
                 }
             },
             {});
-        services.zoneInterstitials().request(engine().buildConfig().zoneId);
+        services.zoneInterstitials().request(engine().buildConfig().text(game::configKey::kZoneId));
     }
     void update() override {
         if (engine().input().keyDown(Input::kBackKey)) {
@@ -109,7 +111,7 @@ public:
         const AndroidObjectRef intent = android.newObject("android.content.Intent", {});
         android.call(intent, "setType", {std::string("image/png")});
     }
-    void reload() { engine().loadScene(kFirstScene); }
+    void reload() { engine().loadScene(game::kMainScene); }
 
     Ref<TextLabel> label;
     PrefabRef coin;
@@ -161,7 +163,7 @@ inline RunResult runScriptWith(const ClassRegistry& classes, const std::filesyst
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
+    const int status = runGameHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
     return {status, splitLines(out.str()), err.str()};
 }
 

@@ -21,6 +21,8 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
         {{"--size", "720"}, 1, "orbitra: --size takes WIDTHxHEIGHT, not '720'\n"},
         {{"--size"}, 1, "orbitra: --size needs a value\n"},
         {{"--autoplay"}, 1, "orbitra: --autoplay is an option of the headless runner\n"},
+        {{"--level", "3"}, 1, "orbitra: --level is an option of the headless runner\n"},
+        {{"--frob"}, 1, "orbitra: unknown option '--frob'\n"},
         {{"--net", "wifi"}, 1, ""},
         {{"--assets", "/nonexistent/orbitra-assets"}, 2, ""},
     };

@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/setup/GameSetup.h"
 #include "game/GameClasses.h"
-#include "platform/automation/GameSetup.h"
+#include "game/GameRules.h"
 #include "platform/reflect/ClassRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
@@ -100,7 +101,8 @@ Expected expectedLayout() {
     EXPECT_TRUE(data) << err.str();
     SettingsStore settings{fs::path{}};
     Engine engine(classes, data->assets, settings, {});
-    engine.loadScene(kFirstScene);
+    engine.setBuildConfig(data->config);
+    engine.loadScene(game::kMainScene);
     engine.runFrames(30);
     World& world = engine.world();
     const UiSystem ui(world);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/GameClasses.h"
+#include "game/GameConfig.h"
 #include "game/gameManager.h"
 #include "platform/config/BuildConfigLoader.h"
 #include "platform/core/EngineError.h"
@@ -504,7 +505,7 @@ protected:
         EngineConfig config;
         config.seed = seed;
         engine_ = std::make_unique<Engine>(*classes_, *assets_, settings, config);
-        engine_->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
+        engine_->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
         engine_->setListener(&events);
         engine_->loadScene("SampleScene");
         engine_->runFrame();

@@ -4,6 +4,7 @@
 
 #include "app/tools/LevelBot.h"
 #include "game/GameClasses.h"
+#include "game/GameConfig.h"
 #include "platform/config/BuildConfigLoader.h"
 #include "platform/data/AssetLoader.h"
 #include "tests/game/ProcessState.h"
@@ -17,7 +18,7 @@ protected:
         resetProcessWideState();
         game::registerGameClasses(classes);
         assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
-        config = loadBuildConfig(ORBITRA_ASSETS_DIR);
+        config = loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys());
     }
     void TearDown() override { resetProcessWideState(); }
 
