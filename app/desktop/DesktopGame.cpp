@@ -197,9 +197,9 @@ int DesktopGame::runScript(std::istream& standardInput) {
 }
 
 void DesktopGame::addScreenshotCommand(ScriptRunner& runner) {
-    runner.addCommand("screenshot", [this](const std::vector<std::string>& words) {
+    runner.addCommand(kScreenshotCommand, [this](const std::vector<std::string>& words) {
         if (words.size() != 2) {
-            throw CommandError("usage: screenshot FILE");
+            throw CommandError("usage: " + std::string(kScreenshotCommand.usage));
         }
         pendingScreenshot_ = std::filesystem::path(words[1]);
     });

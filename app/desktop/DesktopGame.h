@@ -12,6 +12,7 @@
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/setup/GameSetup.h"
+#include "platform/automation/ScriptRunner.h"
 #include "platform/automation/TraceWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FixedStepClock.h"
@@ -22,7 +23,6 @@ namespace orbitra {
 class AlSoundDevice;
 class ClassRegistry;
 class GlRenderer;
-class ScriptRunner;
 }  // namespace orbitra
 
 namespace orbitra::desktop {
@@ -31,6 +31,9 @@ namespace orbitra::desktop {
 // runs in fixed frames of 1/60 s; the window draws the latest and plays what each frame asked for.
 class DesktopGame {
 public:
+    // The script command the window adds to the runner's.
+    static constexpr CommandHelp kScreenshotCommand{"screenshot FILE", "write the next drawn frame as a PNG"};
+
     DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
                 std::ostream& out, std::ostream& err);
     ~DesktopGame();

@@ -27,6 +27,16 @@ void parseSize(const std::string& size, DesktopOptions& options) {
     options.height = parseSide(std::string_view(size).substr(x + 1), size);
 }
 
+// What help says of a runner option that means something else in a window.
+CommandOption inTheWindow(CommandOption option) {
+    if (option.name == "--fps") {
+        option.meaning = "ignored: the window runs in real time, 60 frames a second";
+    } else if (option.name == "--script") {
+        option.meaning = "a script drives the window, - for standard input (default: none, a person plays)";
+    }
+    return option;
+}
+
 }  // namespace
 
 CommandOptions desktopCommandOptions(DesktopOptions& options) {
@@ -38,7 +48,7 @@ CommandOptions desktopCommandOptions(DesktopOptions& options) {
          [o](const std::string&) { o->benchRender = true; }},
     };
     for (CommandOption& option : headlessCommandOptions(options.run)) {
-        table.push_back(std::move(option));
+        table.push_back(inTheWindow(std::move(option)));
     }
     // The level bot's options belong to the headless runner: named here only to say so.
     tools::AutoplayOptions unused;
@@ -46,6 +56,9 @@ CommandOptions desktopCommandOptions(DesktopOptions& options) {
         table.push_back({bot.name, bot.value, "", [name = bot.name](const std::string&) {
                              throw CommandError(name + " is an option of the headless runner");
                          }});
+    }
+    for (CommandOption& option : infoCommandOptions(options.info)) {
+        table.push_back(std::move(option));
     }
     return table;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/setup/ProgramInfo.h"
 #include "platform/automation/CommandOptions.h"
 #include "platform/automation/HeadlessOptions.h"
 
@@ -16,6 +17,7 @@ struct DesktopOptions {
     int height = 800;
     // Draws a run frame after frame and prints the draw times instead of playing.
     bool benchRender = false;
+    InfoRequest info;
 };
 
 // The window's options and the runner's as one table that writes into `options`.

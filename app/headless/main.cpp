@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/setup/GameSetup.h"
+#include "app/setup/ProgramInfo.h"
 #include "app/tools/Autoplay.h"
 #include "game/GameClasses.h"
 #include "platform/automation/CommandError.h"
@@ -11,6 +15,11 @@
 #include "platform/store/DataFolder.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "usage: orbitra --headless [OPTION]...             carry out a script over the game, without a window\n"
+    "       orbitra --headless --autoplay [OPTION]...  the level bot plays --level N (default: 1)\n"
+    "       orbitra [OPTION]...                        the same without --headless: the headless demo\n";
 
 // `orbitra --headless …` runs a script or the level bot. Plain `orbitra` has no window yet, so it
 // plays the headless demo: the level bot clearing level 1.
@@ -22,14 +31,21 @@ int run(const std::vector<std::string>& args) {
     orbitra::tools::AutoplayOptions autoplay;
     autoplay.autoplay = !headless;
     orbitra::CommandOptions table = orbitra::headlessCommandOptions(options);
-    for (orbitra::CommandOption& option : orbitra::tools::autoplayCommandOptions(autoplay)) {
-        table.push_back(std::move(option));
+    orbitra::InfoRequest info;
+    for (orbitra::CommandOptions extra :
+         {orbitra::tools::autoplayCommandOptions(autoplay), orbitra::infoCommandOptions(info)}) {
+        std::move(extra.begin(), extra.end(), std::back_inserter(table));
     }
     try {
         orbitra::parseCommandOptions({args.begin() + (headless ? 1 : 0), args.end()}, table);
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
+    }
+    if (info.help || info.version) {
+        std::cout << (info.help ? orbitra::helpText(kUsage, table, orbitra::ScriptRunner::commands())
+                                : orbitra::versionText("orbitra"));
+        return 0;
     }
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);

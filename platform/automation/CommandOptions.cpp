@@ -9,7 +9,8 @@ namespace orbitra {
 namespace {
 
 const CommandOption* findOption(const CommandOptions& options, const std::string& name) {
-    const auto found = std::find_if(options.begin(), options.end(), [&](const CommandOption& o) { return o.name == name; });
+    const auto found =
+        std::find_if(options.begin(), options.end(), [&](const CommandOption& o) { return o.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -37,18 +38,23 @@ void parseCommandOptions(const std::vector<std::string>& args, const CommandOpti
 }
 
 std::string describeOptions(const CommandOptions& options) {
-    std::size_t width = 0;
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const CommandOption& option : options) {
         if (!option.meaning.empty()) {
-            width = std::max(width, synopsis(option).size());
+            rows.emplace_back(synopsis(option), option.meaning);
         }
     }
+    return alignedRows(rows);
+}
+
+std::string alignedRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::size_t width = 0;
+    for (const auto& [left, right] : rows) {
+        width = std::max(width, left.size());
+    }
     std::string text;
-    for (const CommandOption& option : options) {
-        if (!option.meaning.empty()) {
-            const std::string left = synopsis(option);
-            text += "  " + left + std::string(width - left.size() + 2, ' ') + option.meaning + "\n";
-        }
+    for (const auto& [left, right] : rows) {
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + right + "\n";
     }
     return text;
 }

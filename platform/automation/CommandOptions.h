@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbitra {
@@ -24,5 +25,8 @@ void parseCommandOptions(const std::vector<std::string>& args, const CommandOpti
 
 // The listed options one a line, their values and meanings in aligned columns.
 std::string describeOptions(const CommandOptions& options);
+
+// Lines of two columns, indented, the second column aligned: how help lists things.
+std::string alignedRows(const std::vector<std::pair<std::string, std::string>>& rows);
 
 }  // namespace orbitra

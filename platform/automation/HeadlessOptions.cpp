@@ -39,7 +39,7 @@ bool parseDevice(const std::string& text) {
 CommandOptions headlessCommandOptions(HeadlessOptions& options) {
     HeadlessOptions* o = &options;
     return {
-        {"--assets", "DIR", "the data to load, all of it checked before the first frame (default: the game's own)",
+        {"--assets", "DIR", "the data, all of it checked before the first frame (default: the game's own)",
          [o](const std::string& value) { o->assets = value; }},
         {"--data-dir", "DIR", "the settings store and screenshots (default: $XDG_DATA_HOME/orbitra)",
          [o](const std::string& value) { o->dataDir = value; }},
@@ -49,7 +49,8 @@ CommandOptions headlessCommandOptions(HeadlessOptions& options) {
          [o](const std::string& value) { o->fps = parseFps(value); }},
         {"--net", "none|mobile|lan", "network reachability (default: lan)",
          [o](const std::string& value) { o->net = parseReachabilityWord(value); }},
-        {"--device", "desktop|android", "android runs the Android code paths against the local bridge",
+        {"--device", "desktop|android",
+         "android takes the game's Android paths, against a local bridge (default: desktop)",
          [o](const std::string& value) { o->android = parseDevice(value); }},
         {"--trace", "", "print engine side effects as JSON lines", [o](const std::string&) { o->trace = true; }},
         {"--script", "FILE|-", "the script, - for standard input (default: -)",

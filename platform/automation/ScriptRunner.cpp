@@ -84,8 +84,8 @@ std::vector<CommandHelp> ScriptRunner::commands() {
 
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(&engine), out_(&out) {}
 
-void ScriptRunner::addCommand(std::string name, Command command) {
-    extraCommands_.emplace_back(std::move(name), std::move(command));
+void ScriptRunner::addCommand(const CommandHelp& help, Command command) {
+    extraCommands_.emplace_back(std::string(help.name()), std::move(command));
 }
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
@@ -124,7 +124,7 @@ bool ScriptRunner::execute(std::string_view line) {
 void ScriptRunner::runCommand(const std::vector<std::string>& words) {
     const std::string& command = words.front();
     for (const CommandRow& row : table()) {
-        if (std::string_view(row.help.usage).substr(0, row.help.usage.find(' ')) == command) {
+        if (row.help.name() == command) {
             (this->*row.run)(words, row.help.usage);
             return;
         }

@@ -11,10 +11,12 @@ namespace orbitra {
 
 class Engine;
 
-// A script command as help lists it: its form and what it does.
+// A script command as help lists it: its form (whose first word names it) and what it does.
 struct CommandHelp {
     std::string_view usage;
     std::string_view meaning;
+
+    constexpr std::string_view name() const { return usage.substr(0, usage.find(' ')); }
 };
 
 // Carries out the automation script, one command a line, printing answers as JSON lines and
@@ -28,9 +30,9 @@ public:
     // Carries out one line. Throws CommandError. Returns false when the script should stop.
     bool execute(std::string_view line);
 
-    // Extra commands a front end adds (the window's `screenshot FILE`).
+    // Extra commands a front end adds (the window's `screenshot FILE`), named by their help.
     using Command = std::function<void(const std::vector<std::string>& words)>;
-    void addCommand(std::string name, Command command);
+    void addCommand(const CommandHelp& help, Command command);
 
     // The runner's own commands, in the order help lists them.
     static std::vector<CommandHelp> commands();

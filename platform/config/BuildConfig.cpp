@@ -44,7 +44,8 @@ bool holdsKind(const BuildConfigValue& value, BuildConfigKey::Kind kind) {
 
 }  // namespace
 
-BuildConfig::BuildConfig(BuildConfigKeys keys, std::vector<BuildConfigValue> values) : keys_(keys), values_(std::move(values)) {
+BuildConfig::BuildConfig(BuildConfigKeys keys, std::vector<BuildConfigValue> values)
+    : keys_(keys), values_(std::move(values)) {
     if (values_.size() != keys_.size()) {
         throw EngineError("a build configuration takes one value for each of its " + std::to_string(keys_.size()) +
                           " keys");

@@ -39,5 +39,21 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
     }
 }
 
+TEST(DesktopOptionsTest, HelpAndVersionAnswerBeforeAnyWindowOpens) {
+    const std::filesystem::path folder = std::filesystem::path(ORBITRA_TEST_ARTIFACTS) / "desktop-options";
+    std::filesystem::create_directories(folder);
+    const DesktopRun help = runDesktop("", {"--help"}, folder);
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("usage: orbitra-desktop", 0), 0u) << help.out;
+    for (const char* item : {"--size WxH  ", "--bench-render  ", "--script FILE|-  ", "--version  ", "frames N  ",
+                             "ads zone expire  ", "get PATH  ", "screenshot FILE  "}) {
+        EXPECT_NE(help.out.find(item), std::string::npos) << item;
+    }
+    EXPECT_EQ(help.out.find("--autoplay"), std::string::npos) << "the level bot is the headless runner's";
+    const DesktopRun version = runDesktop("", {"--version"}, folder);
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "orbitra-desktop " ORBITRA_VERSION "\n");
+}
+
 }  // namespace
 }  // namespace orbitra::test
