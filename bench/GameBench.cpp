@@ -10,6 +10,10 @@
 #include "data/AssetLoader.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
+#include "GameConfig.h"
+#include "setup/GameConfigKeys.h"
+#include "GameRules.h"
+#include "engine/Engine.h"
 #include "player/playerScript.h"
 
 namespace orbitra::bench {
@@ -29,8 +33,8 @@ struct GameEngine {
         settings.set("endless", endless ? 1 : 0);
         local = std::make_unique<LocalEngine>(classes, assets, settings);
         engine = &local->engine();
-        engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
-        engine->loadScene(kFirstScene);
+        engine->setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
+        engine->loadScene(game::kMainScene);
         engine->runFrame();
     }
 
@@ -78,7 +82,7 @@ BENCHMARK(BM_EndlessRunAfterMinutes)->Arg(1)->Arg(10)->Repetitions(5)->ReportAgg
 void BM_ReloadSampleScene(benchmark::State& state) {
     GameEngine game(false);
     World& world = game.engine->world();
-    const SceneDesc& scene = *game.assets.scene(kFirstScene);
+    const SceneDesc& scene = *game.assets.scene(game::kMainScene);
     for (auto _ : state) {
         world.destroyAll();
         world.buildScene(scene);

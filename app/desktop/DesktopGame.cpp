@@ -12,6 +12,7 @@
 #include "gl/Gl.h"
 #include "gl/GlRenderer.h"
 #include "ui/CanvasViewport.h"
+#include "GameRules.h"
 
 namespace orbitra::desktop {
 
@@ -55,7 +56,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
             drawFrame();
         }
     });
-    engine_.loadScene(kFirstScene);
+    engine_.loadScene(game::kMainScene);
 }
 
 DesktopGame::~DesktopGame() {
@@ -200,9 +201,9 @@ int DesktopGame::runScript(std::istream& standardInput) {
 }
 
 void DesktopGame::addScreenshotCommand(ScriptRunner& runner) {
-    runner.addCommand("screenshot", [this](const std::vector<std::string>& words) {
+    runner.addCommand(kScreenshotCommand, [this](const std::vector<std::string>& words) {
         if (words.size() != 2) {
-            throw CommandError("usage: screenshot FILE");
+            throw CommandError("usage: " + std::string(kScreenshotCommand.usage));
         }
         pendingScreenshot_ = std::filesystem::path(words[1]);
     });

@@ -11,7 +11,6 @@
 #include "desktop/AdCard.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
-#include "automation/GameSetup.h"
 #include "automation/TraceWriter.h"
 #include "engine/Engine.h"
 #include "local/LocalEngine.h"
@@ -19,12 +18,13 @@
 #include "engine/FixedStepClock.h"
 #include "store/SettingsStore.h"
 #include "ui/Fonts.h"
+#include "setup/GameSetup.h"
+#include "automation/ScriptRunner.h"
 
 namespace orbitra {
 class AlSoundDevice;
 class ClassRegistry;
 class GlRenderer;
-class ScriptRunner;
 }  // namespace orbitra
 
 namespace orbitra::desktop {
@@ -33,6 +33,9 @@ namespace orbitra::desktop {
 // runs in fixed frames of 1/60 s; the window draws the latest and plays what each frame asked for.
 class DesktopGame {
 public:
+    // The script command the window adds to the runner's.
+    static constexpr CommandHelp kScreenshotCommand{"screenshot FILE", "write the next drawn frame as a PNG"};
+
     DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
                 std::ostream& out, std::ostream& err);
     ~DesktopGame();

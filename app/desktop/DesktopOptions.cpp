@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "automation/CommandError.h"
+#include "tools/Autoplay.h"
 
 namespace orbitra::desktop {
 
@@ -17,33 +18,55 @@ int parseSide(std::string_view text, const std::string& whole) {
     return value;
 }
 
+void parseSize(const std::string& size, DesktopOptions& options) {
+    const std::size_t x = size.find('x');
+    if (x == std::string::npos) {
+        throw CommandError("--size takes WIDTHxHEIGHT, not '" + size + "'");
+    }
+    options.width = parseSide(std::string_view(size).substr(0, x), size);
+    options.height = parseSide(std::string_view(size).substr(x + 1), size);
+}
+
+// What help says of a runner option that means something else in a window.
+CommandOption inTheWindow(CommandOption option) {
+    if (option.name == "--fps") {
+        option.meaning = "ignored: the window runs in real time, 60 frames a second";
+    } else if (option.name == "--script") {
+        option.meaning = "a script drives the window, - for standard input (default: none, a person plays)";
+    }
+    return option;
+}
+
 }  // namespace
+
+CommandOptions desktopCommandOptions(DesktopOptions& options) {
+    DesktopOptions* o = &options;
+    CommandOptions table = {
+        {"--size", "WxH", "the window's first size in pixels (default: 450x800)",
+         [o](const std::string& value) { parseSize(value, *o); }},
+        {"--bench-render", "", "time the start-up and the drawing of a run instead of playing",
+         [o](const std::string&) { o->benchRender = true; }},
+    };
+    for (CommandOption& option : headlessCommandOptions(options.run)) {
+        table.push_back(inTheWindow(std::move(option)));
+    }
+    // The level bot's options belong to the headless runner: named here only to say so.
+    tools::AutoplayOptions unused;
+    for (const CommandOption& bot : tools::autoplayCommandOptions(unused)) {
+        table.push_back({bot.name, bot.value, "", [name = bot.name](const std::string&) {
+                             throw CommandError(name + " is an option of the headless runner");
+                         }});
+    }
+    for (CommandOption& option : infoCommandOptions(options.info)) {
+        table.push_back(std::move(option));
+    }
+    return table;
+}
 
 DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, HeadlessOptions defaults) {
     DesktopOptions options;
-    std::vector<std::string> runnerArgs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--bench-render") {
-            options.benchRender = true;
-        } else if (args[i] == "--size") {
-            if (i + 1 >= args.size()) {
-                throw CommandError("--size needs a value");
-            }
-            const std::string& size = args[++i];
-            const std::size_t x = size.find('x');
-            if (x == std::string::npos) {
-                throw CommandError("--size takes WIDTHxHEIGHT, not '" + size + "'");
-            }
-            options.width = parseSide(std::string_view(size).substr(0, x), size);
-            options.height = parseSide(std::string_view(size).substr(x + 1), size);
-        } else {
-            runnerArgs.push_back(args[i]);
-        }
-    }
-    options.run = parseHeadlessOptions(runnerArgs, std::move(defaults));
-    if (options.run.autoplay) {
-        throw CommandError("--autoplay is an option of the headless runner");
-    }
+    options.run = std::move(defaults);
+    parseCommandOptions(args, desktopCommandOptions(options));
     options.run.fps = 60;
     return options;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "automation/HeadlessOptions.h"
+#include "setup/ProgramInfo.h"
+#include "automation/CommandOptions.h"
 
 namespace orbitra::desktop {
 
@@ -15,9 +17,13 @@ struct DesktopOptions {
     int height = 800;
     // Draws a run frame after frame and prints the draw times instead of playing.
     bool benchRender = false;
+    InfoRequest info;
 };
 
-// Throws CommandError naming a bad or unknown option.
+// The window's options and the runner's as one table that writes into `options`.
+CommandOptions desktopCommandOptions(DesktopOptions& options);
+
+// Reads the options over the runner's defaults. Throws CommandError naming a bad or unknown option.
 DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, HeadlessOptions defaults);
 
 }  // namespace orbitra::desktop

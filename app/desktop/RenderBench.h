@@ -4,7 +4,7 @@
 #include <iosfwd>
 
 #include "desktop/DesktopOptions.h"
-#include "automation/GameSetup.h"
+#include "setup/GameSetup.h"
 
 namespace orbitra {
 class ClassRegistry;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/DesktopGame.h"
@@ -12,8 +13,20 @@
 #include "automation/CommandError.h"
 #include "orbitra/ClassRegistry.h"
 #include "store/DataFolder.h"
+#include "setup/ProgramInfo.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "usage: orbitra-desktop [OPTION]...  play Orbitra in a window; with --script a script drives it in real time\n";
+
+// The window's options and the runner's commands with the window's own.
+std::string help() {
+    std::vector<orbitra::CommandHelp> commands = orbitra::ScriptRunner::commands();
+    commands.push_back(orbitra::desktop::DesktopGame::kScreenshotCommand);
+    orbitra::desktop::DesktopOptions described;
+    return orbitra::helpText(kUsage, orbitra::desktop::desktopCommandOptions(described), commands);
+}
 
 // `orbitra-desktop`: Orbitra in a window. With --script a script drives it in real time.
 int run(const std::vector<std::string>& args, std::chrono::steady_clock::time_point started) {
@@ -27,6 +40,10 @@ int run(const std::vector<std::string>& args, std::chrono::steady_clock::time_po
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
+    }
+    if (options.info.help || options.info.version) {
+        std::cout << (options.info.help ? help() : orbitra::versionText("orbitra-desktop"));
+        return 0;
     }
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);

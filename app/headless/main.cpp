@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/Autoplay.h"
@@ -9,32 +12,48 @@
 #include "automation/HeadlessRunner.h"
 #include "orbitra/ClassRegistry.h"
 #include "store/DataFolder.h"
+#include "setup/GameSetup.h"
+#include "setup/ProgramInfo.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "usage: orbitra --headless [OPTION]...             carry out a script over the game, without a window\n"
+    "       orbitra --headless --autoplay [OPTION]...  the level bot plays --level N (default: 1)\n"
+    "       orbitra [OPTION]...                        the same without --headless: the headless demo\n";
 
 // `orbitra --headless …` runs a script or the level bot. Plain `orbitra` has no window yet, so it
 // plays the headless demo: the level bot clearing level 1.
 int run(const std::vector<std::string>& args) {
-    orbitra::HeadlessOptions defaults;
-    defaults.assets = ORBITRA_ASSETS_DIR;
-    defaults.dataDir = orbitra::defaultDataFolder();
-    const bool headless = !args.empty() && args.front() == "--headless";
-    if (!headless) {
-        defaults.autoplay = true;
-    }
     orbitra::HeadlessOptions options;
+    options.assets = ORBITRA_ASSETS_DIR;
+    options.dataDir = orbitra::defaultDataFolder();
+    const bool headless = !args.empty() && args.front() == "--headless";
+    orbitra::tools::AutoplayOptions autoplay;
+    autoplay.autoplay = !headless;
+    orbitra::CommandOptions table = orbitra::headlessCommandOptions(options);
+    orbitra::InfoRequest info;
+    for (orbitra::CommandOptions extra :
+         {orbitra::tools::autoplayCommandOptions(autoplay), orbitra::infoCommandOptions(info)}) {
+        std::move(extra.begin(), extra.end(), std::back_inserter(table));
+    }
     try {
-        options = orbitra::parseHeadlessOptions({args.begin() + (headless ? 1 : 0), args.end()}, defaults);
+        orbitra::parseCommandOptions({args.begin() + (headless ? 1 : 0), args.end()}, table);
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
     }
+    if (info.help || info.version) {
+        std::cout << (info.help ? orbitra::helpText(kUsage, table, orbitra::ScriptRunner::commands())
+                                : orbitra::versionText("orbitra"));
+        return 0;
+    }
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);
-    if (options.autoplay) {
-        return orbitra::tools::runAutoplay(options, classes, std::cout, std::cerr);
+    if (autoplay.autoplay) {
+        return orbitra::tools::runAutoplay(options, autoplay.level, classes, std::cout, std::cerr);
     }
-    return orbitra::runHeadless(options, classes, std::cin, std::cout, std::cerr);
+    return orbitra::runGameHeadless(options, classes, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "automation/HeadlessRunner.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
+#include "GameRules.h"
+#include "engine/Engine.h"
 
 namespace orbitra::tools {
 
@@ -45,7 +47,7 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
     Quiet quiet;
     engine.setListener(&quiet);
     engine.setBuildConfig(*config_);
-    engine.loadScene(kFirstScene);
+    engine.loadScene(game::kMainScene);
     std::size_t next = 0;
     LevelOutcome outcome;
     for (uint64_t frame = 1; frame <= lastFrame; ++frame) {

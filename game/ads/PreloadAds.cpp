@@ -6,6 +6,7 @@
 #include "flow/gameManager.h"
 #include "orbitra/BuildConfig.h"
 #include "orbitra/Services.h"
+#include "GameConfig.h"
 
 namespace orbitra::game {
 
@@ -18,7 +19,7 @@ PreloadInterstitials& interstitials(const Behaviour& from) { return from.service
 // Runs with every scene load; the key goes straight to the service and nowhere else.
 void PreloadAds::start() {
     PreloadInterstitials& service = interstitials(*this);
-    service.setKey(buildConfig().preloadKey.reveal());
+    service.setKey(buildConfig().secret(configKey::kPreloadKey).reveal());
     service.initialise();
     LoadInterstitial();
 }

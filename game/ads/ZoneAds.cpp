@@ -6,6 +6,7 @@
 #include "flow/gameManager.h"
 #include "orbitra/BuildConfig.h"
 #include "orbitra/Services.h"
+#include "GameConfig.h"
 
 namespace orbitra::game {
 
@@ -29,8 +30,8 @@ ZoneAds::~ZoneAds() {
 
 void ZoneAds::start() {
     const BuildConfig& config = buildConfig();
-    Zone_ID = config.zoneId;
-    App_ID = config.zoneAppId;
+    Zone_ID = config.text(configKey::kZoneId);
+    App_ID = config.text(configKey::kZoneAppId);
     ConfigureAds();
     checkAdsExpireOrNot();
     RequestAd();

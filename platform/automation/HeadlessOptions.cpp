@@ -34,48 +34,33 @@ bool parseDevice(const std::string& text) {
     return text == "android";
 }
 
-int parseLevel(const std::string& text) {
-    const int32_t level = parseIntText(text);
-    if (level < 1 || level > 60) {
-        throw CommandError("--level takes 1 to 60, not " + text);
-    }
-    return level;
-}
-
 }  // namespace
 
-HeadlessOptions parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--trace" || option == "--autoplay") {
-            (option == "--trace" ? options.trace : options.autoplay) = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            throw CommandError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unknown option '" + option + "'");
-        }
-        const std::string& value = args[++i];
-        if (option == "--assets") {
-            options.assets = value;
-        } else if (option == "--data-dir") {
-            options.dataDir = value;
-        } else if (option == "--seed") {
-            options.seed = parseSeed(value);
-        } else if (option == "--fps") {
-            options.fps = parseFps(value);
-        } else if (option == "--net") {
-            options.net = parseReachabilityWord(value);
-        } else if (option == "--device") {
-            options.android = parseDevice(value);
-        } else if (option == "--level") {
-            options.level = parseLevel(value);
-        } else if (option == "--script") {
-            options.script = value;
-        } else {
-            throw CommandError("unknown option '" + option + "'");
-        }
-    }
-    return options;
+CommandOptions headlessCommandOptions(HeadlessOptions& options) {
+    HeadlessOptions* o = &options;
+    return {
+        {"--assets", "DIR", "the data, all of it checked before the first frame (default: the game's own)",
+         [o](const std::string& value) { o->assets = value; }},
+        {"--data-dir", "DIR", "the settings store and screenshots (default: $XDG_DATA_HOME/orbitra)",
+         [o](const std::string& value) { o->dataDir = value; }},
+        {"--seed", "N", "the seed of the engine's random numbers (default: 1)",
+         [o](const std::string& value) { o->seed = parseSeed(value); }},
+        {"--fps", "N", "frames a second of the fixed simulation step, 1 to 1000 (default: 60)",
+         [o](const std::string& value) { o->fps = parseFps(value); }},
+        {"--net", "none|mobile|lan", "network reachability (default: lan)",
+         [o](const std::string& value) { o->net = parseReachabilityWord(value); }},
+        {"--device", "desktop|android",
+         "android takes the game's Android paths, against a local bridge (default: desktop)",
+         [o](const std::string& value) { o->android = parseDevice(value); }},
+        {"--trace", "", "print engine side effects as JSON lines", [o](const std::string&) { o->trace = true; }},
+        {"--script", "FILE|-", "the script, - for standard input (default: -)",
+         [o](const std::string& value) { o->script = value; }},
+    };
+}
+
+HeadlessOptions parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions defaults) {
+    parseCommandOptions(args, headlessCommandOptions(defaults));
+    return defaults;
 }
 
 }  // namespace orbitra

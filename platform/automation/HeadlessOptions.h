@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orbitra/Services.h"
+#include "automation/CommandOptions.h"
 
 namespace orbitra {
 
@@ -19,13 +20,14 @@ struct HeadlessOptions {
     bool android = false;
     bool trace = false;
     std::string script = "-";
-    // `--autoplay [--level N]`: the level bot plays level N instead of a script.
-    bool autoplay = false;
-    int level = 1;
 };
 
-// Reads the options that follow --headless over the given defaults. Throws CommandError naming
-// a bad or unknown option.
+// The runner's options as a table that writes into `options`; a program adds its own options to
+// it and parses them all at once.
+CommandOptions headlessCommandOptions(HeadlessOptions& options);
+
+// Reads the runner's options alone over the given defaults. Throws CommandError naming a bad or
+// unknown option.
 HeadlessOptions parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions defaults);
 
 }  // namespace orbitra

@@ -1,18 +1,41 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
-#include "automation/GameSetup.h"
+#include "local/LocalServices.h"
 #include "automation/HeadlessOptions.h"
+#include "engine/Engine.h"
 
 namespace orbitra {
 
+class AssetLibrary;
+class BuildConfig;
 class ClassRegistry;
+class ScriptRunner;
 
-// `orbitra --headless`: loads and checks every asset and the build configuration, opens the
-// settings store, builds the first scene in the first frame and carries out the script.
-// Returns the exit status: 0 ran, 1 a command failed, 2 the data failed to load.
-int runHeadless(const HeadlessOptions& options, const ClassRegistry& classes, std::istream& standardInput,
+// The game a run plays: its classes, its data (loaded and checked by the program before anything
+// starts) and the scene it starts in.
+struct HeadlessGame {
+    const ClassRegistry& classes;
+    const AssetLibrary& assets;
+    const BuildConfig& config;
+    std::string_view firstScene;
+};
+
+// `orbitra --headless`: opens the settings store, builds the first scene in the first frame and
+// carries out the script. Returns the exit status: 0 ran, 1 a command failed.
+int runHeadless(const HeadlessOptions& options, const HeadlessGame& game, std::istream& standardInput,
                 std::ostream& out, std::ostream& err);
+
+// The engine set-up that the run options ask for.
+EngineConfig engineConfigFor(const HeadlessOptions& options);
+// The local services' set-up that the run options ask for.
+ServiceOptions serviceOptionsFor(const HeadlessOptions& options);
+
+// Carries out the script the options name ("-" is standard input) with the runner. Returns the
+// exit status: 0 ran, 1 a command failed or the script cannot be read.
+int runScriptOption(const std::string& script, ScriptRunner& runner, std::istream& standardInput, std::ostream& err);
 
 }  // namespace orbitra

@@ -5,6 +5,7 @@
 #include "automation/CommandError.h"
 #include "automation/ValueText.h"
 #include "engine/Engine.h"
+#include "orbitra/ClassBuilder.h"
 
 namespace orbitra {
 
@@ -45,6 +46,17 @@ void replaceElement(Value& list, const std::vector<std::size_t>& indices, std::s
 std::size_t nameEnd(std::string_view text, std::size_t from) {
     const std::size_t end = text.find_first_of(".[", from);
     return end == std::string_view::npos ? text.size() : end;
+}
+
+// A behaviour's own enabled flag, read and written like a field: described as the registry
+// describes it for engine components, which list it with their other fields.
+const FieldInfo& enabledFlag() {
+    static const ClassInfo flagOnly = [] {
+        ClassInfo info;
+        ClassBuilder<Component>(info).field<bool>("enabled", &Component::enabled);
+        return info;
+    }();
+    return flagOnly.fields.front();
 }
 
 }  // namespace
@@ -101,18 +113,16 @@ void ScenePath::resolveRoot(std::string_view root, std::string_view rest) {
     if (rest.size() < 2 || rest.front() != '.') {
         throw CommandError(path_ + ": name a field of " + cls->name);
     }
-    const std::string_view fieldName = rest.substr(1, nameEnd(rest, 1) - 1);
-    field_ = cls->findField(fieldName);
-    if (field_ == nullptr) {
-        throw CommandError(path_ + ": " + cls->name + " has no field '" + std::string(fieldName) + "'");
+    const FieldInfo* field = cls->findField(rest.substr(1, nameEnd(rest, 1) - 1));
+    if (field != nullptr && field->classLevel) {
+        takeField(*field, nullptr);
+        return;
     }
-    if (!field_->classLevel) {
-        owner_ = world.findFirst(cls->id);
-        if (owner_ == nullptr) {
-            throw CommandError(path_ + ": no live " + cls->name);
-        }
+    component_ = world.findFirst(cls->id);
+    if (component_ == nullptr) {
+        throw CommandError(path_ + ": no live " + cls->name);
     }
-    kind_ = Kind::Field;
+    kind_ = Kind::Component;
 }
 
 void ScenePath::step(std::string_view name) {
@@ -122,42 +132,55 @@ void ScenePath::step(std::string_view name) {
             step(name);
             return;
         case Kind::Object:
-            if (takeObjectProperty(name)) {
-                return;
-            }
-            for (const auto& component : object_->components()) {
-                if (engine_->classes().of(typeid(*component)).findField(name) != nullptr) {
-                    takeComponentField(*component, name);
-                    return;
-                }
-            }
-            throw CommandError(path_ + ": object '" + object_->name() + "' has no property '" + std::string(name) + "'");
-        case Kind::Component:
-            object_ = &component_->gameObject();
-            if (!takeObjectProperty(name)) {
-                takeComponentField(*component_, name);
+            if (!stepFromObject(name)) {
+                throw CommandError(path_ + ": object '" + object_->name() + "' has no property '" + std::string(name) +
+                                   "'");
             }
             return;
+        case Kind::Component: stepFromComponent(name); return;
         default: throw CommandError(path_ + ": nothing can follow '" + name_ + "'");
     }
 }
 
-bool ScenePath::takeObjectProperty(std::string_view name) {
-    if (!isObjectProperty(name)) {
-        return false;
+// A component's own fields come first, then its enabled flag, then whatever its object has by that name.
+void ScenePath::stepFromComponent(std::string_view name) {
+    const ClassInfo& cls = engine_->classes().of(typeid(*component_));
+    if (const FieldInfo* field = cls.findField(name)) {
+        takeField(*field, field->classLevel ? nullptr : component_);
+        return;
     }
-    name_ = name;
-    kind_ = Kind::ObjectProperty;
-    return true;
+    if (name == "enabled") {
+        takeField(enabledFlag(), component_);
+        return;
+    }
+    object_ = &component_->gameObject();
+    kind_ = Kind::Object;
+    if (!stepFromObject(name)) {
+        throw CommandError(path_ + ": " + cls.name + " has no field '" + std::string(name) + "', nor has its object '" +
+                           object_->name() + "' a property by that name");
+    }
 }
 
-void ScenePath::takeComponentField(Component& component, std::string_view name) {
-    const ClassInfo& cls = engine_->classes().of(typeid(component));
-    field_ = cls.findField(name);
-    if (field_ == nullptr) {
-        throw CommandError(path_ + ": " + cls.name + " has no field '" + std::string(name) + "'");
+// An object property, else the field of the first component of the object that has one by that name.
+bool ScenePath::stepFromObject(std::string_view name) {
+    if (isObjectProperty(name)) {
+        name_ = name;
+        kind_ = Kind::ObjectProperty;
+        return true;
     }
-    owner_ = field_->classLevel ? nullptr : &component;
+    for (const auto& component : object_->components()) {
+        const FieldInfo* field = engine_->classes().of(typeid(*component)).findField(name);
+        if (field != nullptr) {
+            takeField(*field, field->classLevel ? nullptr : component.get());
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScenePath::takeField(const FieldInfo& field, Component* owner) {
+    field_ = &field;
+    owner_ = owner;
     indices_.clear();
     kind_ = Kind::Field;
 }

@@ -21,7 +21,9 @@ class GameObject;
 // optionally ending in an object property (active, visible, position, localPosition, rotation) or
 // in a field of a component (text, color, fill, interactable, sprite, enabled, isTrigger, clip,
 // anchoredPosition and every other registered field). On an object, a field name means the first
-// component of the object that has a field by that name.
+// component of the object that has a field by that name. Where a path stops at a component (a
+// class root, a reference to a behaviour or component), a name is the component's own field, else
+// its enabled flag, else what its object has by that name.
 class ScenePath {
 public:
     // Throws CommandError when the path does not lead anywhere.
@@ -38,8 +40,9 @@ private:
     void step(std::string_view name);
     void index(std::string_view digits);
     void enterReference();
-    bool takeObjectProperty(std::string_view name);
-    void takeComponentField(Component& component, std::string_view name);
+    void stepFromComponent(std::string_view name);
+    bool stepFromObject(std::string_view name);
+    void takeField(const FieldInfo& field, Component* owner);
     Value fieldValue() const;
     void setObjectProperty(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "automation/CommandError.h"
 #include "automation/JsonWriter.h"
@@ -19,9 +20,9 @@ namespace orbitra {
 
 namespace {
 
-void expectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
+void expectWords(const std::vector<std::string>& words, std::size_t count, std::string_view usage) {
     if (words.size() != count) {
-        throw CommandError(std::string("usage: ") + usage);
+        throw CommandError("usage: " + std::string(usage));
     }
 }
 
@@ -43,11 +44,49 @@ Binding parseOperation(const std::string& text) {
 
 }  // namespace
 
+// The runner's commands: dispatched by their first word, listed by help in this order.
+std::span<const ScriptRunner::CommandRow> ScriptRunner::table() {
+    static const CommandRow rows[] = {
+        {{"frames N", "run N frames"}, &ScriptRunner::framesCommand},
+        {{"seconds S", "run round(S x fps) frames"}, &ScriptRunner::secondsCommand},
+        {{"tap", "one press of the full-screen touch area in the next frame"}, &ScriptRunner::tapCommand},
+        {{"press OP", "press the active button bound to operation OP"}, &ScriptRunner::pressCommand},
+        {{"pointer X Y", "a press at canvas coordinates (720 x 1280, origin top-left)"}, &ScriptRunner::pointerCommand},
+        {{"key back", "the back key goes down in the next frame"}, &ScriptRunner::keyCommand},
+        {{"net none|mobile|lan", "set network reachability"}, &ScriptRunner::serviceCommand},
+        {{"focus on|off", "report a focus change in the next frame"}, &ScriptRunner::focusCommand},
+        {{"ads video ready PLACEMENT yes|no", "readiness of a video placement (default: no)"},
+         &ScriptRunner::serviceCommand},
+        {{"ads video result finished|skipped|failed", "the result of later video shows (default: finished)"},
+         &ScriptRunner::serviceCommand},
+        {{"ads preload ready yes|no", "whether an interstitial is preloaded (default: no)"},
+         &ScriptRunner::serviceCommand},
+        {{"ads zone deliver", "the zone service delivers a new ad now"}, &ScriptRunner::serviceCommand},
+        {{"ads zone expire", "the zone service reports the held ad as expiring"}, &ScriptRunner::serviceCommand},
+        {{"set PATH VALUE", "write a settings key, a field or a property"}, &ScriptRunner::setCommand},
+        {{"call CLASS.OP", "run an operation of the scene's single CLASS in the next frame"},
+         &ScriptRunner::callCommand},
+        {{"get PATH", "print {\"path\":\"PATH\",\"value\":V}"}, &ScriptRunner::getCommand},
+        {{"objects", "print the live objects in creation order"}, &ScriptRunner::objectsCommand},
+        {{"dump", "print the whole scene as one JSON line"}, &ScriptRunner::dumpCommand},
+        {{"quit", "stop (the end of the script also stops)"}, &ScriptRunner::quitCommand},
+    };
+    return rows;
+}
+
+std::vector<CommandHelp> ScriptRunner::commands() {
+    std::vector<CommandHelp> help;
+    for (const CommandRow& row : table()) {
+        help.push_back(row.help);
+    }
+    return help;
+}
+
 ScriptRunner::ScriptRunner(LocalEngine& engine, std::ostream& out)
     : engine_(&engine.engine()), services_(&engine.services()), out_(&out) {}
 
-void ScriptRunner::addCommand(std::string name, Command command) {
-    extraCommands_.emplace_back(std::move(name), std::move(command));
+void ScriptRunner::addCommand(const CommandHelp& help, Command command) {
+    extraCommands_.emplace_back(std::string(help.name()), std::move(command));
 }
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
@@ -70,79 +109,119 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
 
 bool ScriptRunner::execute(std::string_view line) {
     const std::vector<std::string> words = splitScriptLine(line);
-    if (words.empty() || words.front().front() == '#') {
+    if (words.empty()) {
         return true;
     }
-    const std::string& command = words.front();
-    Input& input = engine_->input();
-    if (command == "frames") {
-        expectWords(words, 2, "frames N");
-        runFrames(parseCount(words[1]));
-    } else if (command == "seconds") {
-        expectWords(words, 2, "seconds S");
-        const double frames = std::round(static_cast<double>(parseNumberText(words[1])) * engine_->fps());
-        if (frames < 0.0) {
-            throw CommandError("seconds cannot be negative");
-        }
-        runFrames(static_cast<long long>(frames));
-    } else if (command == "tap") {
-        expectWords(words, 1, "tap");
-        input.queueTouch();
-    } else if (command == "press") {
-        expectWords(words, 2, "press OP");
-        Button* button = UiSystem(engine_->world()).buttonBoundTo(words[1]);
-        if (button == nullptr) {
-            throw CommandError("no active button is bound to '" + words[1] + "'");
-        }
-        input.queueButton(*button);
-    } else if (command == "pointer") {
-        expectWords(words, 3, "pointer X Y");
-        input.queuePress({parseNumberText(words[1]), parseNumberText(words[2])});
-    } else if (command == "key") {
-        if (words.size() != 2 || words[1] != "back") {
-            throw CommandError("usage: key back");
-        }
-        input.queueKeyDown(Input::kBackKey);
-    } else if (command == "focus") {
-        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
-            throw CommandError("usage: focus on|off");
-        }
-        input.queueFocus(words[1] == "on");
-    } else if (command == "net" || command == "ads") {
-        runServiceCommand(*services_, words);
-    } else if (command == "set") {
-        expectWords(words, 3, "set PATH VALUE");
-        ScenePath(words[1], *engine_).set(words[2]);
-    } else if (command == "call") {
-        expectWords(words, 2, "call CLASS.OP");
-        const Binding binding = parseOperation(words[1]);
-        const ClassInfo* cls = engine_->classes().find(binding.className);
-        if (cls == nullptr || !cls->isBehaviour || cls->findOperation(binding.operation) == nullptr) {
-            throw CommandError("no operation " + words[1]);
-        }
-        input.queueCall(binding);
-    } else if (command == "get") {
-        expectWords(words, 2, "get PATH");
-        get(words[1]);
-    } else if (command == "objects") {
-        expectWords(words, 1, "objects");
-        listObjects();
-    } else if (command == "dump") {
-        expectWords(words, 1, "dump");
-        dump();
-    } else if (command == "quit") {
-        expectWords(words, 1, "quit");
-        return false;
-    } else {
-        for (const auto& [name, extra] : extraCommands_) {
-            if (name == command) {
-                extra(words);
-                return true;
-            }
-        }
-        throw CommandError("unknown command '" + command + "'");
+    if (words.front().empty()) {
+        throw CommandError("the command is an empty word (\"\")");
     }
-    return !quitRequested();
+    if (words.front().front() == '#') {
+        return true;
+    }
+    runCommand(words);
+    return !std::exchange(quitCommanded_, false) && !quitRequested();
+}
+
+void ScriptRunner::runCommand(const std::vector<std::string>& words) {
+    const std::string& command = words.front();
+    for (const CommandRow& row : table()) {
+        if (row.help.name() == command) {
+            (this->*row.run)(words, row.help.usage);
+            return;
+        }
+    }
+    for (const auto& [name, extra] : extraCommands_) {
+        if (name == command) {
+            extra(words);
+            return;
+        }
+    }
+    throw CommandError("unknown command '" + command + "'");
+}
+
+void ScriptRunner::framesCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 2, usage);
+    runFrames(parseCount(words[1]));
+}
+
+void ScriptRunner::secondsCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 2, usage);
+    const double frames = std::round(static_cast<double>(parseNumberText(words[1])) * engine_->fps());
+    if (frames < 0.0) {
+        throw CommandError("seconds cannot be negative");
+    }
+    runFrames(static_cast<long long>(frames));
+}
+
+void ScriptRunner::tapCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    engine_->input().queueTouch();
+}
+
+void ScriptRunner::pressCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 2, usage);
+    Button* button = UiSystem(engine_->world()).buttonBoundTo(words[1]);
+    if (button == nullptr) {
+        throw CommandError("no active button is bound to '" + words[1] + "'");
+    }
+    engine_->input().queueButton(*button);
+}
+
+void ScriptRunner::pointerCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 3, usage);
+    engine_->input().queuePress({parseNumberText(words[1]), parseNumberText(words[2])});
+}
+
+void ScriptRunner::keyCommand(const Words& words, std::string_view usage) {
+    if (words.size() != 2 || words[1] != "back") {
+        throw CommandError("usage: " + std::string(usage));
+    }
+    engine_->input().queueKeyDown(Input::kBackKey);
+}
+
+void ScriptRunner::focusCommand(const Words& words, std::string_view usage) {
+    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
+        throw CommandError("usage: " + std::string(usage));
+    }
+    engine_->input().queueFocus(words[1] == "on");
+}
+
+// `net` and `ads` check their own words: one command has several forms.
+void ScriptRunner::serviceCommand(const Words& words, std::string_view) { runServiceCommand(*services_, words); }
+
+void ScriptRunner::setCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 3, usage);
+    ScenePath(words[1], *engine_).set(words[2]);
+}
+
+void ScriptRunner::callCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 2, usage);
+    const Binding binding = parseOperation(words[1]);
+    const ClassInfo* cls = engine_->classes().find(binding.className);
+    if (cls == nullptr || !cls->isBehaviour || cls->findOperation(binding.operation) == nullptr) {
+        throw CommandError("no operation " + words[1]);
+    }
+    engine_->input().queueCall(binding);
+}
+
+void ScriptRunner::getCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 2, usage);
+    get(words[1]);
+}
+
+void ScriptRunner::objectsCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    listObjects();
+}
+
+void ScriptRunner::dumpCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    dump();
+}
+
+void ScriptRunner::quitCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    quitCommanded_ = true;
 }
 
 void ScriptRunner::runFrames(long long count) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,14 @@ namespace orbitra {
 class Engine;
 class LocalEngine;
 class LocalServices;
+
+// A script command as help lists it: its form (whose first word names it) and what it does.
+struct CommandHelp {
+    std::string_view usage;
+    std::string_view meaning;
+
+    constexpr std::string_view name() const { return usage.substr(0, usage.find(' ')); }
+};
 
 // Carries out the automation script, one command a line, printing answers as JSON lines and
 // flushing after each command so another program can drive it through a pipe.
@@ -23,11 +32,37 @@ public:
     // Carries out one line. Throws CommandError. Returns false when the script should stop.
     bool execute(std::string_view line);
 
-    // Extra commands a front end adds (the window's `screenshot FILE`).
+    // Extra commands a front end adds (the window's `screenshot FILE`), named by their help.
     using Command = std::function<void(const std::vector<std::string>& words)>;
-    void addCommand(std::string name, Command command);
+    void addCommand(const CommandHelp& help, Command command);
+
+    // The runner's own commands, in the order help lists them.
+    static std::vector<CommandHelp> commands();
 
 private:
+    using Words = std::vector<std::string>;
+    // One command: how help shows it (its first word names it) and what carries it out.
+    struct CommandRow {
+        CommandHelp help;
+        void (ScriptRunner::*run)(const Words& words, std::string_view usage);
+    };
+    static std::span<const CommandRow> table();
+
+    void runCommand(const Words& words);
+    void framesCommand(const Words& words, std::string_view usage);
+    void secondsCommand(const Words& words, std::string_view usage);
+    void tapCommand(const Words& words, std::string_view usage);
+    void pressCommand(const Words& words, std::string_view usage);
+    void pointerCommand(const Words& words, std::string_view usage);
+    void keyCommand(const Words& words, std::string_view usage);
+    void focusCommand(const Words& words, std::string_view usage);
+    void serviceCommand(const Words& words, std::string_view usage);
+    void setCommand(const Words& words, std::string_view usage);
+    void callCommand(const Words& words, std::string_view usage);
+    void getCommand(const Words& words, std::string_view usage);
+    void objectsCommand(const Words& words, std::string_view usage);
+    void dumpCommand(const Words& words, std::string_view usage);
+    void quitCommand(const Words& words, std::string_view usage);
     void runFrames(long long count);
     void get(const std::string& path);
     void listObjects();
@@ -38,6 +73,7 @@ private:
     LocalServices* services_;
     std::ostream* out_;
     std::vector<std::pair<std::string, Command>> extraCommands_;
+    bool quitCommanded_ = false;
 };
 
 }  // namespace orbitra

@@ -1,7 +1,7 @@
 #include "orbitra/BuildConfig.h"
 
-#include "config/BuildConfigKeys.h"
 #include "config/WebAddress.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 
@@ -20,26 +20,71 @@ std::string quoted(std::string_view text) {
 
 // How the redacted form writes one key's value.
 struct RedactedValue {
-    const BuildConfig& config;
-    std::string operator()(std::string BuildConfig::*text) const { return quoted(config.*text); }
-    std::string operator()(Secret BuildConfig::*) const { return Secret::kPlaceholder; }
-    std::string operator()(bool BuildConfig::*flag) const { return config.*flag ? "true" : "false"; }
+    std::string operator()(const std::string& text) const { return quoted(text); }
+    std::string operator()(const Secret&) const { return Secret::kPlaceholder; }
+    std::string operator()(bool flag) const { return flag ? "true" : "false"; }
 };
+
+const char* kindName(BuildConfigKey::Kind kind) {
+    switch (kind) {
+        case BuildConfigKey::Kind::Text: return "a text";
+        case BuildConfigKey::Kind::Secret: return "a secret";
+        case BuildConfigKey::Kind::Flag: return "a flag";
+    }
+    return "";
+}
+
+bool holdsKind(const BuildConfigValue& value, BuildConfigKey::Kind kind) {
+    switch (kind) {
+        case BuildConfigKey::Kind::Text: return std::holds_alternative<std::string>(value);
+        case BuildConfigKey::Kind::Secret: return std::holds_alternative<Secret>(value);
+        case BuildConfigKey::Kind::Flag: return std::holds_alternative<bool>(value);
+    }
+    return false;
+}
 
 }  // namespace
 
-std::string BuildConfig::storeDetailsAddress(std::string_view package, std::string_view language) const {
-    return storeAddress + "/store/apps/details?id=" + percentEncode(package) + "&hl=" + percentEncode(language);
+BuildConfig::BuildConfig(BuildConfigKeys keys, std::vector<BuildConfigValue> values)
+    : keys_(keys), values_(std::move(values)) {
+    if (values_.size() != keys_.size()) {
+        throw EngineError("a build configuration takes one value for each of its " + std::to_string(keys_.size()) +
+                          " keys");
+    }
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (!holdsKind(values_[i], keys_[i].kind)) {
+            throw EngineError("the build configuration's '" + std::string(keys_[i].name) + "' takes " +
+                              kindName(keys_[i].kind));
+        }
+    }
 }
 
-std::string BuildConfig::developerPageAddress() const {
-    return storeAddress + "/store/apps/developer?id=" + percentEncode(developerName);
+const BuildConfigValue& BuildConfig::valueOf(std::string_view key, BuildConfigKey::Kind kind) const {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (key == keys_[i].name) {
+            if (keys_[i].kind != kind) {
+                throw EngineError("the build configuration's '" + std::string(key) + "' is not " + kindName(kind));
+            }
+            return values_[i];
+        }
+    }
+    throw EngineError("the build configuration has no key '" + std::string(key) + "'");
 }
+
+const std::string& BuildConfig::text(std::string_view key) const {
+    return std::get<std::string>(valueOf(key, BuildConfigKey::Kind::Text));
+}
+
+const Secret& BuildConfig::secret(std::string_view key) const {
+    return std::get<Secret>(valueOf(key, BuildConfigKey::Kind::Secret));
+}
+
+bool BuildConfig::flag(std::string_view key) const { return std::get<bool>(valueOf(key, BuildConfigKey::Kind::Flag)); }
 
 std::string BuildConfig::redacted() const {
     std::string text = "[build]\n";
-    for (const BuildConfigKey& key : buildConfigKeys()) {
-        text += std::string(key.name) + " = " + std::visit(RedactedValue{*this}, key.target) + "\n";
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        text += std::string(keys_[i].name) + " = " + std::visit(RedactedValue{}, values_[i]) + "\n";
     }
     return text;
 }

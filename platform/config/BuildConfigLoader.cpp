@@ -1,9 +1,9 @@
 #include "config/BuildConfigLoader.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "config/BuildConfigKeys.h"
 #include "data/Lexer.h"
 #include "data/MessageText.h"
 #include "data/SectionReader.h"
@@ -14,27 +14,21 @@ namespace orbitra {
 
 namespace {
 
-// Puts a checked value where its key says.
-struct StoreValue {
-    BuildConfig& config;
-    const Value& value;
-    void operator()(std::string BuildConfig::*text) const { config.*text = *value.as<std::string>(); }
-    void operator()(Secret BuildConfig::*secret) const { config.*secret = Secret(*value.as<std::string>()); }
-    void operator()(bool BuildConfig::*flag) const { config.*flag = *value.as<bool>(); }
-};
-
 class BuildConfigLoader final : private SectionHandler {
 public:
-    BuildConfigLoader(std::string_view text, const std::string& file) : lexer_(text, file), values_(lexer_, {}) {}
+    BuildConfigLoader(std::string_view text, const std::string& file, BuildConfigKeys keys)
+        : lexer_(text, file), values_(lexer_, {}), keys_(keys), given_(keys.size()) {}
 
     BuildConfig load() {
         SectionReader(lexer_, "build").read(*this);
-        for (const BuildConfigKey& entry : buildConfigKeys()) {
-            if (std::find(given_.begin(), given_.end(), &entry) == given_.end()) {
-                lexer_.failAt(headerLine_, concat({"'", entry.name, "' is missing"}));
+        std::vector<BuildConfigValue> values;
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (!given_[i]) {
+                lexer_.failAt(headerLine_, concat({"'", keys_[i].name, "' is missing"}));
             }
+            values.push_back(std::move(*given_[i]));
         }
-        return config_;
+        return BuildConfig(keys_, std::move(values));
     }
 
 private:
@@ -48,15 +42,21 @@ private:
     }
 
     void key(std::string_view name, int line) override {
-        const auto keys = buildConfigKeys();
         const auto entry =
-            std::find_if(keys.begin(), keys.end(), [&](const BuildConfigKey& k) { return name == k.name; });
-        if (entry == keys.end()) {
+            std::find_if(keys_.begin(), keys_.end(), [&](const BuildConfigKey& k) { return name == k.name; });
+        if (entry == keys_.end()) {
             lexer_.fail(concat({"[build] has no key '", name, "'"}));
         }
         const Value value = entry->isSecret() ? readSecret(*entry, line) : readPlain(*entry);
-        std::visit(StoreValue{config_, value}, entry->target);
-        given_.push_back(&*entry);
+        given_[static_cast<std::size_t>(entry - keys_.begin())] = configValue(*entry, value);
+    }
+
+    static BuildConfigValue configValue(const BuildConfigKey& entry, const Value& value) {
+        if (entry.isFlag()) {
+            return *value.as<bool>();
+        }
+        const std::string& text = *value.as<std::string>();
+        return entry.isSecret() ? BuildConfigValue(Secret(text)) : BuildConfigValue(text);
     }
 
     Value readPlain(const BuildConfigKey& entry) {
@@ -83,20 +83,20 @@ private:
 
     Lexer lexer_;
     ValueParser values_;
-    BuildConfig config_;
-    std::vector<const BuildConfigKey*> given_;
+    BuildConfigKeys keys_;
+    std::vector<std::optional<BuildConfigValue>> given_;  // by the key's place in the table
     int headerLine_ = 1;
 };
 
 }  // namespace
 
-BuildConfig parseBuildConfig(std::string_view text, const std::string& file) {
-    return BuildConfigLoader(text, file).load();
+BuildConfig parseBuildConfig(std::string_view text, const std::string& file, BuildConfigKeys keys) {
+    return BuildConfigLoader(text, file, keys).load();
 }
 
-BuildConfig loadBuildConfig(const std::filesystem::path& assetsRoot) {
+BuildConfig loadBuildConfig(const std::filesystem::path& assetsRoot, BuildConfigKeys keys) {
     const std::string label = "config/build.cfg";
-    return parseBuildConfig(readTextFile(assetsRoot / label, label), label);
+    return parseBuildConfig(readTextFile(assetsRoot / label, label), label, keys);
 }
 
 }  // namespace orbitra

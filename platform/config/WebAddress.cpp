@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/DottedName.h"
+#include "orbitra/Services.h"
 
 namespace orbitra {
 

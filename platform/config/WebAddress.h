@@ -39,7 +39,4 @@ struct WebAddress {
 // Whether the text parses as an address the browser's rule allows.
 bool isOpenableWebAddress(std::string_view text);
 
-// Every byte but letters, digits and - . _ ~ as %XX, for values placed in a query.
-std::string percentEncode(std::string_view text);
-
 }  // namespace orbitra

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "GameConfig.h"
 #include "config/BuildConfigLoader.h"
 #include "flow/gameManager.h"
 #include "services/ServiceHarness.h"
+#include "setup/GameConfigKeys.h"
 #include "support/GameHarness.h"
 
 namespace orbitra::test {
@@ -40,7 +42,8 @@ protected:
     void goOffline() { services().network().setReachability(Reachability::None); }
 
     AdsTrace trace;
-    BuildConfig config = loadBuildConfig(ORBITRA_ASSETS_DIR);
+    BuildConfig config = loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys());
+    const std::string& zoneId() const { return config.text(game::configKey::kZoneId); }
 };
 
 // The trace lines of one service ("video", "preload" or "zone"), for asserting what was asked.

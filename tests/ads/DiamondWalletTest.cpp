@@ -141,7 +141,7 @@ TEST_F(MoreDiamondsPanelTest, TheZoneAdIsKeptAfterItsShowSoShowingItTwiceGrantsT
     EXPECT_EQ(label("dia").text, "22");
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 6 DIAMONDS");
     EXPECT_EQ(label("adsCanvas").color, Rgba::green());
-    const std::string shown = "show " + std::to_string(ad->id) + " " + config.zoneId;
+    const std::string shown = "show " + std::to_string(ad->id) + " " + zoneId();
     EXPECT_EQ(callsTo(trace.take(), "zone"), (Lines{shown, shown}));
     EXPECT_EQ(services().zoneInterstitials().shown(), (std::vector<int>{ad->id, ad->id}));
 }

@@ -18,7 +18,7 @@ TEST_F(InterstitialAdaptorsTest, EveryLoadStartsBothServicesWithTheBuildsIdentif
               (Lines{"configure app=appb3dea13519a60a077b user=foo orientation=all zones=vzbd142880e8427abeec",
                      "request vzbd142880e8427abeec"}));
     for (const std::string& line : lines) {
-        EXPECT_EQ(line.find(config.preloadKey.reveal()), std::string::npos) << line;
+        EXPECT_EQ(line.find(config.secret(game::configKey::kPreloadKey).reveal()), std::string::npos) << line;
         EXPECT_EQ(line.rfind("warning", 0), std::string::npos) << line;
     }
 }
@@ -29,7 +29,7 @@ TEST_F(InterstitialAdaptorsTest, ALapsingZoneAdIsRequestedAgainForItsZoneAndStay
     services().zoneInterstitials().expire();
     frames(1);
     EXPECT_EQ(callsTo(trace.take(), "zone"),
-              (Lines{"deliver 1 " + config.zoneId, "expire 1 " + config.zoneId, "request " + config.zoneId}));
+              (Lines{"deliver 1 " + zoneId(), "expire 1 " + zoneId(), "request " + zoneId()}));
     call("ZoneAds", "PlayAd");
     const auto second = services().zoneInterstitials().deliver();
     frames(1);
@@ -50,8 +50,8 @@ TEST_F(InterstitialAdaptorsTest, OnlyTheNewestAdaptorHearsOfAdsAndADestroyedOneL
     trace.take();
     services().zoneInterstitials().deliver();
     frames(1);
-    EXPECT_EQ(trace.take(), (Lines{"ad zone deliver 2 " + config.zoneId,
-                                   "warning zone interstitial 2 " + config.zoneId + " delivered with no handler"}));
+    EXPECT_EQ(trace.take(), (Lines{"ad zone deliver 2 " + zoneId(),
+                                   "warning zone interstitial 2 " + zoneId() + " delivered with no handler"}));
 }
 
 TEST_F(InterstitialAdaptorsTest, AnAmountWithoutAVideoFlowAndNothingPreloadedDoesNothing) {

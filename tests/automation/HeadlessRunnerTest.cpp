@@ -50,6 +50,17 @@ TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
                      value("Pilot.taps", "4"), value("engine.frame", "39")}));
 }
 
+TEST(HeadlessRunner, ABehavioursOwnFlagSwitchesItsFrameSteps) {
+    const RunResult run = runScriptText(
+        "frames 1\nget Pilot.enabled\nset Pilot.enabled false\nkey back\nframes 1\nget Pilot.backPresses\n"
+        "set Pilot.enabled true\nkey back\nframes 1\nget Pilot.backPresses\nget Pilot.enabled\n"
+        "set Pilot.position 0,0,3\nget @controller.position\nget Pilot.label.anchoredPosition\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines, (Lines{value("Pilot.enabled", "true"), value("Pilot.backPresses", "0"),
+                                value("Pilot.backPresses", "1"), value("Pilot.enabled", "true"),
+                                value("@controller.position", "[0,0,3]"), value("Pilot.label.anchoredPosition", "[0,0]")}));
+}
+
 TEST(HeadlessRunner, ObjectsListsLiveObjectsAndDumpIsOneLine) {
     const RunResult run = runScriptText("frames 1\nobjects\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -133,6 +144,8 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         {"ads video ready banner yes\n", "orbitra: script line 1: "},
         {"key home\n", "orbitra: script line 1: usage: key back"},
         {"get \"unterminated\n", "orbitra: script line 1: unterminated quoted value"},
+        {"frames 1\n\"\" 3\n", "orbitra: script line 2: the command is an empty word (\"\")"},
+        {"\"\"\n", "orbitra: script line 1: the command is an empty word (\"\")"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);

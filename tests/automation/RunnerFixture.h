@@ -11,6 +11,9 @@
 #include "orbitra/ClassBuilder.h"
 #include "orbitra/TextLabel.h"
 #include "data/TempAssetFolder.h"
+#include "setup/GameSetup.h"
+#include "GameConfig.h"
+#include "GameRules.h"
 
 namespace orbitra::test {
 
@@ -56,7 +59,7 @@ public:
         level = engineOf(*this).readSetting("gameLevel");
         lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
         Services& services = engineOf(*this).services();
-        services.preloadInterstitials().setKey(engineOf(*this).buildConfig().preloadKey.reveal());
+        services.preloadInterstitials().setKey(engineOf(*this).buildConfig().secret(game::configKey::kPreloadKey).reveal());
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
         zoneRegistration_ = services.zoneInterstitials().setHandlers(
@@ -66,7 +69,7 @@ public:
                 }
             },
             {});
-        services.zoneInterstitials().request(engineOf(*this).buildConfig().zoneId);
+        services.zoneInterstitials().request(engineOf(*this).buildConfig().text(game::configKey::kZoneId));
     }
     void update() override {
         if (engineOf(*this).input().keyDown(Input::kBackKey)) {
@@ -109,7 +112,7 @@ public:
         const AndroidObjectRef intent = android.newObject("android.content.Intent", {});
         android.call(intent, "setType", {std::string("image/png")});
     }
-    void reload() { engineOf(*this).loadScene(kFirstScene); }
+    void reload() { engineOf(*this).loadScene(game::kMainScene); }
 
     Ref<TextLabel> label;
     PrefabRef coin;
@@ -161,7 +164,7 @@ inline RunResult runScriptWith(const ClassRegistry& classes, const std::filesyst
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
+    const int status = runGameHeadless(parseHeadlessOptions(args, {}), classes, in, out, err);
     return {status, splitLines(out.str()), err.str()};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/TempAssetFolder.h"
 
@@ -81,6 +84,79 @@ private:
     int input_ = -1;
     FILE* output_ = nullptr;
 };
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the real `orbitra` with the given arguments and no input, and reads all it prints.
+ProgramRun runOrbitra(std::vector<std::string> args) {
+    int fromChild[2];
+    if (pipe(fromChild) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int none = open("/dev/null", O_RDWR);
+        dup2(none, STDIN_FILENO);
+        dup2(none, STDERR_FILENO);
+        dup2(fromChild[1], STDOUT_FILENO);
+        close(fromChild[0]);
+        close(fromChild[1]);
+        args.insert(args.begin(), ORBITRA_BINARY);
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        execv(ORBITRA_BINARY, argv.data());
+        _exit(127);
+    }
+    close(fromChild[1]);
+    ProgramRun run;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fromChild[0], buffer, sizeof buffer)) > 0;) {
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fromChild[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Every option and command of the runner's contract, as help must list them.
+const char* const kContract[] = {
+    "--assets DIR", "--data-dir DIR", "--seed N", "--fps N", "--net none|mobile|lan", "--device desktop|android",
+    "--trace", "--script FILE|-", "--help", "--version",
+    "frames N", "seconds S", "tap", "press OP", "pointer X Y", "key back", "net none|mobile|lan", "focus on|off",
+    "ads video ready PLACEMENT yes|no", "ads video result finished|skipped|failed", "ads preload ready yes|no",
+    "ads zone deliver", "ads zone expire", "set PATH VALUE", "call CLASS.OP", "get PATH", "objects", "dump", "quit",
+};
+
+TEST(RunnerProgram, HelpListsEveryOptionAndCommandAndVersionNamesTheBuild) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"--headless", "--help"}, {"--headless", "--seed", "3", "--help"}}) {
+        const ProgramRun help = runOrbitra(args);
+        EXPECT_EQ(help.status, 0) << args.back();
+        EXPECT_EQ(help.out.rfind("usage: orbitra --headless", 0), 0u) << help.out;
+        for (const char* item : kContract) {
+            EXPECT_NE(help.out.find("  " + std::string(item) + "  "), std::string::npos) << item;
+        }
+        for (const char* botOption : {"--autoplay  ", "--level N  "}) {
+            EXPECT_NE(help.out.find(botOption), std::string::npos) << botOption;
+        }
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"--headless", "--version"}}) {
+        const ProgramRun version = runOrbitra(args);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "orbitra " ORBITRA_VERSION "\n");
+    }
+    const ProgramRun bad = runOrbitra({"--headless", "--help", "--frob"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+}
 
 class RunnerProcessTest : public ::testing::Test {
 protected:

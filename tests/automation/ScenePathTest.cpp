@@ -11,11 +11,19 @@
 namespace orbitra::test {
 namespace {
 
+// Holds a reference to another behaviour, as the game's managers hold theirs.
+class Keeper : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Keeper";
+    static void reflect(ClassBuilder<Keeper>& b) { b.field("probe", &Keeper::probe); }
+    Ref<Probe> probe;
+};
+
 class ScenePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Probe::shared = 0;
-        h.registerClasses<Probe>();
+        h.registerClasses<Probe, Keeper>();
         h.start();
         holder = &h.world().createObject("holder");
         holder->transform().setPosition({0, 1, 40});
@@ -27,6 +35,8 @@ protected:
         probe->partner = label->handle();
         probe->box = Ref<BoxCollider>(body->getComponent<BoxCollider>());
         probe->speeds = {2.0f, 2.5f, 3.0f};
+        keeper = &h.world().createObject("keeper").addComponent<Keeper>();
+        keeper->probe = Ref<Probe>(probe);
     }
     std::string get(const std::string& path) {
         JsonWriter json;
@@ -41,6 +51,7 @@ protected:
     GameObject* label = nullptr;
     GameObject* body = nullptr;
     Probe* probe = nullptr;
+    Keeper* keeper = nullptr;
 };
 
 TEST_F(ScenePathTest, ReadsEveryKindOfPath) {
@@ -67,6 +78,81 @@ TEST_F(ScenePathTest, ReadsEveryKindOfPath) {
     for (const auto& [path, expected] : cases) {
         EXPECT_EQ(get(path), expected) << path;
     }
+}
+
+// Wherever a path stops at a behaviour or a component (a class root, a reference field), a name
+// is the component's own field, else its enabled flag, else what its object has by that name.
+TEST_F(ScenePathTest, APathAtAComponentTakesItsFieldsItsFlagAndItsObjectsProperties) {
+    holder->addComponent<TextLabel>().text = "held";
+    body->transform().setLocalPosition({0, 0, 2});
+    body->getComponent<BoxCollider>()->enabled = false;
+    probe->enabled = false;
+    const std::pair<std::string, std::string> cases[] = {
+        // a behaviour reached by its class
+        {"Probe.ticks", "0"},
+        {"Probe.enabled", "false"},
+        {"Probe.active", "true"},
+        {"Probe.visible", "true"},
+        {"Probe.position", "[0,1,40]"},
+        {"Probe.localPosition", "[0,1,40]"},
+        {"Probe.text", "\"held\""},
+        // a behaviour reached through a reference
+        {"Keeper.probe", id(holder)},
+        {"Keeper.probe.ticks", "0"},
+        {"Keeper.probe.enabled", "false"},
+        {"Keeper.probe.active", "true"},
+        {"Keeper.probe.position", "[0,1,40]"},
+        {"Keeper.probe.speeds[2]", "3"},
+        {"Keeper.probe.box.localPosition", "[0,0,2]"},
+        {"Keeper.probe.partner.text", "\"0\""},
+        // an engine component reached through a reference: its registered flag
+        {"Probe.box.enabled", "false"},
+        {"Probe.box.visible", "true"},
+        {"Probe.box.localPosition", "[0,0,2]"},
+        {"Probe.box.position", "[0,1,42]"},
+        {"Probe.box.size", "[1,1,1]"},
+        // on an object a field name is the first component's that has it; a behaviour's flag is not one
+        {"@holder.ticks", "0"},
+        {"@holder.text", "\"held\""},
+        {"@body.enabled", "false"},
+        {"#" + id(holder) + ".localPosition", "[0,1,40]"},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(get(path), expected) << path;
+    }
+    holder->transform().setLocalRotation(Quat::fromEuler(0, 90, 0));
+    EXPECT_EQ(get("Probe.rotation"), get("@holder.rotation"));
+    EXPECT_EQ(get("Keeper.probe.rotation"), get("@holder.rotation"));
+}
+
+TEST_F(ScenePathTest, APathAtAComponentSetsItsFieldsItsFlagAndItsObjectsProperties) {
+    struct Write {
+        std::string path;
+        std::string value;
+        std::string reads;
+    };
+    const Write writes[] = {
+        {"Probe.enabled", "false", "false"},
+        {"Probe.position", "0,2,50", "[0,2,50]"},
+        {"Keeper.probe.ticks", "6", "6"},
+        {"Keeper.probe.localPosition", "1,2,3", "[1,2,3]"},
+        {"Probe.box.enabled", "false", "false"},
+        {"Probe.box.active", "false", "false"},
+        {"Keeper.probe.enabled", "true", "true"},
+        {"Keeper.probe.active", "false", "false"},
+    };
+    for (const Write& w : writes) {
+        set(w.path, w.value);
+        EXPECT_EQ(get(w.path), w.reads) << w.path;
+    }
+    EXPECT_TRUE(probe->enabled);
+    EXPECT_EQ(probe->ticks, 6);
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_EQ(holder->transform().localPosition(), (Vec3{1, 2, 3}));
+    set("Keeper.probe.rotation", "0,45,0");
+    EXPECT_EQ(holder->transform().rotation(), Quat::fromEuler(0, 45, 0));
+    EXPECT_FALSE(body->getComponent<BoxCollider>()->enabled);
+    EXPECT_FALSE(body->activeSelf());
 }
 
 TEST_F(ScenePathTest, WritesFieldsElementsPropertiesAndTheStore) {
@@ -103,6 +189,11 @@ TEST_F(ScenePathTest, BadPathsAndValuesAreCommandErrors) {
         {"@holder.size", "object 'holder' has no property 'size'"},
         {"engine.speed", "engine has frame, time, scene and volume"},
         {"BoxCollider.size", "no behaviour class 'BoxCollider'"},
+        {"Probe.size", "Probe has no field 'size', nor has its object 'holder' a property by that name"},
+        {"Keeper.probe.box.text", "BoxCollider has no field 'text', nor has its object 'body' a property by that name"},
+        {"@keeper.enabled", "object 'keeper' has no property 'enabled'"},
+        {"Probe.position.x", "nothing can follow 'position'"},
+        {"Probe.enabled.x", "'enabled' is not a reference"},
     };
     for (const auto& [path, message] : reads) {
         try {
@@ -120,11 +211,14 @@ TEST_F(ScenePathTest, BadPathsAndValuesAreCommandErrors) {
         {"store.gameLevel", "1.5"},
         {"Probe.speeds", "1,2"},
         {"@holder.position", "1,2"},
+        {"Probe.enabled", "maybe"},
+        {"Keeper.probe.visible", "false"},
     };
     for (const auto& [path, value] : writes) {
         EXPECT_THROW(set(path, value), CommandError) << path << " = " << value;
     }
     EXPECT_EQ(probe->ticks, 0);
+    EXPECT_TRUE(probe->enabled);
     EXPECT_EQ(probe->box->gameObject().name(), "body");
 }
 

@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "config/BuildConfigLoader.h"
+#include "GameConfig.h"
+#include "setup/GameConfigKeys.h"
+#include "config/ConfigForms.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra::test {
 namespace {
+
+namespace key = game::configKey;
 
 const std::string kFile = "config/build.cfg";
 const std::string kKey = "M0XvqZjxTW3xvboSRt5Mh3dAwVtRMflhbmuaptt0Azn0DNRUQxA71p2Td8VKqxryo1nIj7BRd03Q2ybv097SHz";
@@ -55,48 +61,77 @@ std::string configText() {
 
 std::string errorOf(const std::string& text) {
     try {
-        parseBuildConfig(text, kFile);
+        parseBuildConfig(text, kFile, game::gameConfigKeys());
     } catch (const DataError& error) {
         return error.what();
     }
     return "no error";
 }
 
+BuildConfig parseGameConfig(const std::string& text) { return parseBuildConfig(text, kFile, game::gameConfigKeys()); }
+
 TEST(BuildConfigTest, AGoodConfigurationGivesEveryValue) {
-    const BuildConfig config = parseBuildConfig(configText(), kFile);
-    EXPECT_EQ(config.storeAddress, "https://play.google.com");
-    EXPECT_EQ(config.gamePackage, "com.glenmoss.orbitra");
-    EXPECT_EQ(config.promotedBrantleShooter3D, "com.glenmoss.brantleshooter3d");
-    EXPECT_EQ(config.developerName, "Glenmoss Games");
-    EXPECT_EQ(config.zoneAppId, "appb3dea13519a60a077b");
-    EXPECT_EQ(config.preloadKey.reveal(), kKey);
-    EXPECT_EQ(config.videoGameId, "3748215");
-    EXPECT_TRUE(config.videoTestMode);
-    EXPECT_EQ(config.leaderboardId, "CgkIq9T2xLgZEAIQAQ");
+    const BuildConfig config = parseGameConfig(configText());
+    EXPECT_EQ(config.text(key::kStoreAddress), "https://play.google.com");
+    EXPECT_EQ(config.text(key::kGamePackage), "com.glenmoss.orbitra");
+    EXPECT_EQ(config.text(key::kPromotedBrantleShooter3D), "com.glenmoss.brantleshooter3d");
+    EXPECT_EQ(config.text(key::kDeveloperName), "Glenmoss Games");
+    EXPECT_EQ(config.text(key::kZoneAppId), "appb3dea13519a60a077b");
+    EXPECT_EQ(config.secret(key::kPreloadKey).reveal(), kKey);
+    EXPECT_EQ(config.text(key::kVideoGameId), "3748215");
+    EXPECT_TRUE(config.flag(key::kVideoTestMode));
+    EXPECT_EQ(config.text(key::kLeaderboardId), "CgkIq9T2xLgZEAIQAQ");
+}
+
+TEST(BuildConfigTest, AKeyIsReadOnlyAsWhatItHolds) {
+    const BuildConfig config = parseGameConfig(configText());
+    EXPECT_THROW((void)config.text("zoneID"), EngineError);
+    EXPECT_THROW((void)config.text(key::kPreloadKey), EngineError);
+    EXPECT_THROW((void)config.flag(key::kZoneId), EngineError);
+    EXPECT_THROW((void)BuildConfig().text(key::kZoneId), EngineError);
+}
+
+// The loader knows no key of its own: it reads the table it is given.
+TEST(BuildConfigTest, TheLoaderReadsTheKeysOfTheTableItIsGiven) {
+    const BuildConfigKey keys[] = {
+        {"package", BuildConfigKey::Kind::Text, isPackageName, "a package"},
+        {"demo", BuildConfigKey::Kind::Flag, nullptr, "true or false"},
+    };
+    const BuildConfig config = parseBuildConfig("[build]\npackage = \"a.b\"\ndemo = true\n", kFile, keys);
+    EXPECT_EQ(config.text("package"), "a.b");
+    EXPECT_TRUE(config.flag("demo"));
+    EXPECT_EQ(config.redacted(), "[build]\npackage = \"a.b\"\ndemo = true\n");
+    try {
+        parseBuildConfig("[build]\npackage = \"a.b\"\ndemo = true\nzoneId = \"vzbd142880e8427abeec\"\n", kFile, keys);
+        ADD_FAILURE() << "a key of another table was taken";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "config/build.cfg:4: [build] has no key 'zoneId'");
+    }
 }
 
 TEST(BuildConfigTest, StoreAddressesAreBuiltWithEncodedQueryValues) {
-    BuildConfig config = parseBuildConfig(configText(), kFile);
-    EXPECT_EQ(config.storeDetailsAddress("com.glenmoss.galvopass", "pt-BR"),
+    const BuildConfig config = parseGameConfig(configText());
+    EXPECT_EQ(game::storeDetailsAddress(config, "com.glenmoss.galvopass", "pt-BR"),
               "https://play.google.com/store/apps/details?id=com.glenmoss.galvopass&hl=pt-BR");
-    EXPECT_EQ(config.storeDetailsAddress("com.glenmoss.orbitra", "zh&x=1 2"),
+    EXPECT_EQ(game::storeDetailsAddress(config, "com.glenmoss.orbitra", "zh&x=1 2"),
               "https://play.google.com/store/apps/details?id=com.glenmoss.orbitra&hl=zh%26x%3D1%202");
-    EXPECT_EQ(config.developerPageAddress(), "https://play.google.com/store/apps/developer?id=Glenmoss%20Games");
-    config.developerName = "Glenmo\xC3\x9F+Co";
-    EXPECT_EQ(config.developerPageAddress(), "https://play.google.com/store/apps/developer?id=Glenmo%C3%9F%2BCo");
+    EXPECT_EQ(game::developerPageAddress(config), "https://play.google.com/store/apps/developer?id=Glenmoss%20Games");
+    int line = 0;
+    const BuildConfig other = parseGameConfig(configWith(key::kDeveloperName, "\"Glenmo\xC3\x9F+Co\"", line));
+    EXPECT_EQ(game::developerPageAddress(other), "https://play.google.com/store/apps/developer?id=Glenmo%C3%9F%2BCo");
 }
 
 TEST(BuildConfigTest, TheShippedConfigurationLoads) {
     const auto assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-    const BuildConfig config = loadBuildConfig(assets);
-    EXPECT_EQ(config.gamePackage, "com.glenmoss.orbitra");
-    EXPECT_EQ(config.developerName, "Glenmoss Games");
-    EXPECT_FALSE(config.videoTestMode);
+    const BuildConfig config = loadBuildConfig(assets, game::gameConfigKeys());
+    EXPECT_EQ(config.text(key::kGamePackage), "com.glenmoss.orbitra");
+    EXPECT_EQ(config.text(key::kDeveloperName), "Glenmoss Games");
+    EXPECT_FALSE(config.flag(key::kVideoTestMode));
 }
 
 TEST(BuildConfigTest, AMissingFileIsRefused) {
     try {
-        loadBuildConfig(std::filesystem::path(__FILE__).parent_path() / "no-assets-here");
+        loadBuildConfig(std::filesystem::path(__FILE__).parent_path() / "no-assets-here", game::gameConfigKeys());
         ADD_FAILURE() << "loaded";
     } catch (const DataError& error) {
         EXPECT_STREQ(error.what(), "config/build.cfg:0: cannot be read");
@@ -193,9 +228,9 @@ TEST(BuildConfigTest, APreloadKeyProblemNeverShowsTheKey) {
 }
 
 TEST(BuildConfigTest, TheRedactedFormShowsEverythingButThePreloadKey) {
-    const BuildConfig config = parseBuildConfig(configText(), kFile);
+    const BuildConfig config = parseGameConfig(configText());
     std::ostringstream printed;
-    printed << config << config.preloadKey;
+    printed << config << config.secret(key::kPreloadKey);
     const std::string text = printed.str();
     EXPECT_EQ(text, config.redacted() + "<redacted>");
     EXPECT_EQ(text.find(kKey.substr(0, 8)), std::string::npos);
@@ -206,8 +241,8 @@ TEST(BuildConfigTest, TheRedactedFormShowsEverythingButThePreloadKey) {
     std::string filled = config.redacted();
     filled.replace(filled.find(Secret::kPlaceholder), std::string_view(Secret::kPlaceholder).size(),
                    "\"" + kKey + "\"");
-    const BuildConfig reread = parseBuildConfig(filled, kFile);
-    EXPECT_EQ(reread.preloadKey, config.preloadKey);
+    const BuildConfig reread = parseGameConfig(filled);
+    EXPECT_EQ(reread.secret(key::kPreloadKey), config.secret(key::kPreloadKey));
     EXPECT_EQ(reread.redacted(), config.redacted());
 }
 

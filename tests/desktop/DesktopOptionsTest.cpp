@@ -21,6 +21,8 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
         {{"--size", "720"}, 1, "orbitra: --size takes WIDTHxHEIGHT, not '720'\n"},
         {{"--size"}, 1, "orbitra: --size needs a value\n"},
         {{"--autoplay"}, 1, "orbitra: --autoplay is an option of the headless runner\n"},
+        {{"--level", "3"}, 1, "orbitra: --level is an option of the headless runner\n"},
+        {{"--frob"}, 1, "orbitra: unknown option '--frob'\n"},
         {{"--net", "wifi"}, 1, ""},
         {{"--assets", "/nonexistent/orbitra-assets"}, 2, ""},
     };
@@ -35,6 +37,22 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
             EXPECT_NE(run.err, "") << c.args.front();
         }
     }
+}
+
+TEST(DesktopOptionsTest, HelpAndVersionAnswerBeforeAnyWindowOpens) {
+    const std::filesystem::path folder = std::filesystem::path(ORBITRA_TEST_ARTIFACTS) / "desktop-options";
+    std::filesystem::create_directories(folder);
+    const DesktopRun help = runDesktop("", {"--help"}, folder);
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("usage: orbitra-desktop", 0), 0u) << help.out;
+    for (const char* item : {"--size WxH  ", "--bench-render  ", "--script FILE|-  ", "--version  ", "frames N  ",
+                             "ads zone expire  ", "get PATH  ", "screenshot FILE  "}) {
+        EXPECT_NE(help.out.find(item), std::string::npos) << item;
+    }
+    EXPECT_EQ(help.out.find("--autoplay"), std::string::npos) << "the level bot is the headless runner's";
+    const DesktopRun version = runDesktop("", {"--version"}, folder);
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "orbitra-desktop " ORBITRA_VERSION "\n");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "GameClasses.h"
-#include "automation/GameSetup.h"
 #include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/Camera.h"
@@ -20,6 +19,8 @@
 #include "DesktopProcess.h"
 #include "XvfbDisplay.h"
 #include "support/ProcessStartFields.h"
+#include "setup/GameSetup.h"
+#include "GameRules.h"
 
 namespace orbitra::test {
 namespace {
@@ -102,7 +103,8 @@ Expected expectedLayout() {
     SettingsStore settings{fs::path{}};
     LocalEngine local(classes, data->assets, settings);
     Engine& engine = local.engine();
-    engine.loadScene(kFirstScene);
+    engine.setBuildConfig(data->config);
+    engine.loadScene(game::kMainScene);
     engine.runFrames(30);
     World& world = engine.world();
     const UiSystem ui(world);

@@ -11,6 +11,7 @@
 
 #include "EventRecorder.h"
 #include "config/BuildConfigLoader.h"
+#include "setup/GameConfigKeys.h"
 #include "flow/gameManager.h"
 #include "orbitra/WorldText.h"
 #include "support/GameHarness.h"
@@ -53,7 +54,7 @@ protected:
         EngineConfig config;
         config.seed = seed;
         makeEngine(config);
-        engine().setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
+        engine().setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
         engine().setListener(&events);
         enter("SampleScene");
         return engine();

@@ -53,5 +53,23 @@ TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
                             value("frameManager.randomFrameBool", "true"), value("@endlessScore.text", "\"2\"")}));
 }
 
+// The paths outside checks read the run by: a behaviour's object properties and its own flag.
+TEST(SampleScene, ABehavioursObjectAndFlagAreReadAndSetThroughItsPath) {
+    const Lines lines = runGame(
+        "frames 1\ntap\nseconds 2\nget gameManager.powerUpmanage.enabled\nget gameManager.powerUpmanage.active\n"
+        "set rotatePivot.enabled false\nget rotatePivot.rotation\nseconds 1\nget rotatePivot.rotation\n"
+        "get @pivot.rotation\nset rotatePivot.enabled true\nseconds 1\nget rotatePivot.rotation\n");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], value("gameManager.powerUpmanage.enabled", "true"));
+    EXPECT_EQ(lines[1], value("gameManager.powerUpmanage.active", "true"));
+    // A switched-off pivot stops turning; its path reads the pivot object's rotation.
+    EXPECT_EQ(lines[2], lines[3]);
+    EXPECT_EQ(lines[4].substr(lines[4].find("\"value\"")), lines[3].substr(lines[3].find("\"value\"")));
+    EXPECT_NE(lines[5], lines[3]);
+    // The hit switches the power-up manager off.
+    EXPECT_EQ(runGame("frames 1\ntap\nseconds 21\nget gameManager.powerUpmanage.enabled\n"),
+              (Lines{value("gameManager.powerUpmanage.enabled", "false")}));
+}
+
 }  // namespace
 }  // namespace orbitra::test

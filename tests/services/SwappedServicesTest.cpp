@@ -8,6 +8,7 @@
 
 #include "GameClasses.h"
 #include "config/BuildConfigLoader.h"
+#include "setup/GameConfigKeys.h"
 #include "data/AssetLoader.h"
 #include "engine/Engine.h"
 #include "flow/gameManager.h"
@@ -117,7 +118,7 @@ protected:
 
     SwappedServicesTest() {
         restoreProcessStartFields();
-        engine.setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR));
+        engine.setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
         engine.loadScene("SampleScene");
         engine.runFrame();
     }

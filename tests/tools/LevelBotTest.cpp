@@ -7,6 +7,8 @@
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
 #include "support/ProcessStartFields.h"
+#include "GameConfig.h"
+#include "setup/GameConfigKeys.h"
 
 namespace orbitra::test {
 namespace {
@@ -17,7 +19,7 @@ protected:
         restoreProcessStartFields();
         game::registerGameClasses(classes);
         assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
-        config = loadBuildConfig(ORBITRA_ASSETS_DIR);
+        config = loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys());
     }
     void TearDown() override { restoreProcessStartFields(); }
 

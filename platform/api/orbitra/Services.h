@@ -63,6 +63,9 @@ public:
     virtual bool open(std::string_view url) = 0;
 };
 
+// Every byte but letters, digits and - . _ ~ as %XX, for values placed in an address's query.
+std::string percentEncode(std::string_view text);
+
 // Captures the screen into the application's data folder.
 class Screenshots {
 public:

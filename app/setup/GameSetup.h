@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+#include "automation/HeadlessRunner.h"
+#include "orbitra/BuildConfig.h"
+#include "data/AssetLibrary.h"
+
+namespace orbitra {
+
+class ClassRegistry;
+
+// Everything a run of the game builds from, loaded and checked before anything starts.
+struct GameData {
+    AssetLibrary assets;
+    BuildConfig config;
+};
+
+// Loads every asset and the game's build configuration and checks that the game's first scene
+// is there. A load error is written to err as `FILE:LINE: message` and gives nothing.
+std::optional<GameData> loadGameData(const std::filesystem::path& assetsDir, const ClassRegistry& classes,
+                                     std::ostream& err);
+
+// The game as the runner plays it: the data and the game's first scene.
+HeadlessGame headlessGame(const ClassRegistry& classes, const GameData& data);
+
+// `orbitra --headless` over the game: loads its data, then runs the script. Returns the exit
+// status: 0 ran, 1 a command failed, 2 the data failed to load.
+int runGameHeadless(const HeadlessOptions& options, const ClassRegistry& classes, std::istream& standardInput,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace orbitra
