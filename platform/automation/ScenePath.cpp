@@ -259,7 +259,8 @@ void ScenePath::set(std::string_view text) {
         value = std::move(whole);
     }
     try {
-        field_->set(owner_, value);
+        const GameObject* object = owner_ != nullptr ? &owner_->gameObject() : nullptr;
+        setChecked(*field_, owner_, value, RuleContext{&engine_->classes(), &engine_->assets(), object});
     } catch (const EngineError& error) {
         throw CommandError(path_ + ": " + error.what());
     }

@@ -6,34 +6,6 @@
 
 namespace orbitra {
 
-namespace {
-
-struct FieldRange {
-    std::string_view className;
-    std::string_view field;
-    NumberRange range;
-};
-
-constexpr NumberRange kUnit{0.0f, 1.0f};
-
-// Sizes cannot be negative; fractions and UI anchor points stay within 0..1.
-constexpr FieldRange kFieldRanges[] = {
-    {"BoxCollider", "size", NumberRange::notNegative()},
-    {"SphereCollider", "radius", NumberRange::notNegative()},
-    {"BlurEffect", "radius", NumberRange::notNegative()},
-    {"Light", "intensity", NumberRange::notNegative()},
-    {"SoundPlayer", "volume", NumberRange::notNegative()},
-    {"TextLabel", "fontSize", NumberRange::notNegative()},
-    {"WorldText", "size", NumberRange::notNegative()},
-    {"UiElement", "size", NumberRange::notNegative()},
-    {"UiElement", "anchor", kUnit},
-    {"UiElement", "pivot", kUnit},
-    {"Image", "fill", kUnit},
-    {"Camera", "fieldOfView", {1.0f, 179.0f}},
-};
-
-}  // namespace
-
 bool NumberRange::holds(const Value& value) const {
     const auto in = [this](float number) { return number >= min && number <= max; };
     if (const auto* f = value.as<float>()) {
@@ -48,23 +20,21 @@ bool NumberRange::holds(const Value& value) const {
     if (const auto* p = value.as<Vec2>()) {
         return in(p->x) && in(p->y);
     }
+    if (const auto* items = value.as<Value::Array>()) {
+        for (const Value& item : *items) {
+            if (!holds(item)) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 
 std::string NumberRange::rule() const {
-    if (min == 0.0f && max == std::numeric_limits<float>::max()) {
-        return "must not be negative";
+    if (max == std::numeric_limits<float>::max()) {
+        return min == 0.0f ? "must not be negative" : "must be at least " + numberText(min);
     }
     return "must be within " + numberText(min) + ".." + numberText(max);
-}
-
-const NumberRange* NumberRange::ofField(std::string_view className, std::string_view field) {
-    for (const FieldRange& entry : kFieldRanges) {
-        if (entry.className == className && entry.field == field) {
-            return &entry.range;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace orbitra

@@ -2,13 +2,13 @@
 
 #include <limits>
 #include <string>
-#include <string_view>
 
 #include "platform/reflect/Value.h"
 
 namespace orbitra {
 
-// The range a number, or each coordinate of a vector or point, must lie in (ends included).
+// The range a number, or each coordinate of a vector or point, or each item of a list, must lie in
+// (ends included): what data keys and registered fields keep to.
 struct NumberRange {
     float min = 0.0f;
     float max = std::numeric_limits<float>::max();
@@ -19,11 +19,8 @@ struct NumberRange {
     }
 
     bool holds(const Value& value) const;
-    // How a message states the range: "must not be negative", "must be within 0..1".
+    // How a message states the range: "must not be negative", "must be at least 1", "must be within 0..1".
     std::string rule() const;
-
-    // The range an engine component's field keeps to, or nullptr when any number goes.
-    static const NumberRange* ofField(std::string_view className, std::string_view field);
 };
 
 }  // namespace orbitra
