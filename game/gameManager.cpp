@@ -29,8 +29,8 @@ void gameManager::start() {
     Engine& e = engine();
     mainScreenHighScoreTxt->text = std::to_string(e.readSetting("highScore"));
     diamondNeeded = 1;
-    anLvl = Ref<AnimationPlayer>(LevelHintObj->getComponent<AnimationPlayer>());
-    rectTransform = Ref<UiElement>(share->getComponent<UiElement>());
+    anLvl = Ref<AnimationPlayer>(&LevelHintObj->component<AnimationPlayer>());
+    rectTransform = Ref<UiElement>(&share->component<UiElement>());
     CheckForSound();
     diamonds = 0;
     gameStart = false;

@@ -2,6 +2,7 @@
 
 #include "platform/behaviour/Behaviour.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace orbitra::game {
 
@@ -11,6 +12,7 @@ public:
     static constexpr const char* kTypeName = "objects";
     static void reflect(ClassBuilder<objects>& b) {
         b.field("hurdel", &objects::hurdel)
+            .requireComponentWhileTrue<MeshRenderer>()
             .field("normal", &objects::normal)
             .operation("changeColorifHurdel", &objects::changeColorifHurdel);
     }

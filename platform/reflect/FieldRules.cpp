@@ -15,9 +15,9 @@ namespace {
 
 std::string quoted(std::string_view name) { return concat({"'", name, "'"}); }
 
-// "a MeshRenderer", "an Image".
+// "a MeshRenderer", "an Image", "a UiElement" (a U here sounds "you").
 std::string withArticle(std::string_view noun) {
-    const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun.front()) != std::string_view::npos;
+    const bool vowel = !noun.empty() && std::string_view("AEIOaeio").find(noun.front()) != std::string_view::npos;
     return concat({vowel ? "an " : "a ", noun});
 }
 

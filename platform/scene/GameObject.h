@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineError.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectHandle.h"
 #include "platform/scene/TagTable.h"
@@ -57,6 +58,16 @@ public:
             }
         }
         return nullptr;
+    }
+    // The first component of type T that a complete object carries: a missing one throws
+    // EngineError naming the object and the component instead of giving nullptr.
+    template <class T>
+    T& component() const {
+        T* found = getComponent<T>();
+        if (found == nullptr) {
+            throw EngineError("object '" + name_ + "' has no " + T::kTypeName);
+        }
+        return *found;
     }
     template <class T, class... Args>
     T& addComponent(Args&&... args) {

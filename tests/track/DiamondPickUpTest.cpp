@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/track/TrackFixture.h"
+#include "track/diamondsScript.h"
 
 namespace orbitra::test {
 namespace {
@@ -137,6 +139,28 @@ TEST_F(DiamondPickUpTest, OnlyThePlayersBodyCollects) {
     moveTo("stranger", {0, 1.5f, -40});
     touch("body");
     EXPECT_EQ(counter(), "1");
+}
+
+// A diamond put together in code skips the loader's checks; picking it up without its renderer
+// is an engine error naming the object and the component, not a crash.
+TEST_F(DiamondPickUpTest, ADiamondWithoutItsRendererFailsNamingWhatIsMissing) {
+    playWithBody(false);
+    GameObject& bare = h.world().createObject("dia3");
+    bare.transform().setPosition({2, 1.5f, 30});
+    auto& trigger = bare.addComponent<SphereCollider>();
+    trigger.radius = 0.5f;
+    trigger.isTrigger = true;
+    auto& diamond = static_cast<game::diamondsScript&>(bare.attach(h.classes.find("diamondsScript")->create()));
+    diamond.shadow = named("diamond").getComponent<game::diamondsScript>()->shadow;
+    diamond.particle = named("diamond").getComponent<game::diamondsScript>()->particle;
+    h.engine->runFrame();
+    moveTo("body", {2, 1.5f, 30});
+    try {
+        h.engine->runFrame();
+        ADD_FAILURE() << "the pickup went through";
+    } catch (const EngineError& error) {
+        EXPECT_STREQ(error.what(), "object 'dia3' has no MeshRenderer");
+    }
 }
 
 }  // namespace
