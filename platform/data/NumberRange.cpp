@@ -2,6 +2,7 @@
 
 #include "common/Vec2.h"
 #include "common/Vec3.h"
+#include "platform/data/MessageText.h"
 #include "platform/data/NumberText.h"
 
 namespace orbitra {
@@ -30,11 +31,12 @@ bool NumberRange::holds(const Value& value) const {
     return true;
 }
 
-std::string NumberRange::rule() const {
-    if (max == std::numeric_limits<float>::max()) {
-        return min == 0.0f ? "must not be negative" : "must be at least " + numberText(min);
+std::string NumberRange::refusal(std::string_view name) const {
+    if (max != std::numeric_limits<float>::max()) {
+        return concat({"'", name, "' must be within ", numberText(min), "..", numberText(max)});
     }
-    return "must be within " + numberText(min) + ".." + numberText(max);
+    return min == 0.0f ? concat({"'", name, "' must not be negative"})
+                       : concat({"'", name, "' must be at least ", numberText(min)});
 }
 
 }  // namespace orbitra

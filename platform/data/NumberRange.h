@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/reflect/Value.h"
 
@@ -19,8 +20,9 @@ struct NumberRange {
     }
 
     bool holds(const Value& value) const;
-    // How a message states the range: "must not be negative", "must be at least 1", "must be within 0..1".
-    std::string rule() const;
+    // What a message says of a value of `name` outside the range: "'size' must not be negative",
+    // "'count' must be at least 1", "'fill' must be within 0..1". Data keys and fields alike.
+    std::string refusal(std::string_view name) const;
 };
 
 }  // namespace orbitra

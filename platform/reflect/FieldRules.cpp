@@ -21,16 +21,16 @@ std::string withArticle(std::string_view noun) {
     return concat({vowel ? "an " : "a ", noun});
 }
 
+// The meshes and the library's sprites keep their own names, and word the refusal.
 void checkName(NameRule rule, const Value& value, const AssetLibrary& assets) {
     const std::string* name = value.as<std::string>();
-    if (name == nullptr || rule == NameRule::Any) {
+    if (name == nullptr) {
         return;
     }
-    if (rule == NameRule::Mesh && !isMeshName(*name)) {
-        throw EngineError(concat({"unknown mesh ", quoted(*name), "; a mesh is one of ", meshNameList()}));
-    }
-    if (rule == NameRule::Sprite && !name->empty() && assets.sprite(*name) == nullptr) {
-        throw EngineError(concat({"unknown sprite ", quoted(*name)}));
+    switch (rule) {
+        case NameRule::Any: break;
+        case NameRule::Mesh: meshNamed(*name); break;
+        case NameRule::Sprite: assets.imageSprite(*name); break;
     }
 }
 
@@ -94,7 +94,7 @@ void checkFlagRequirements(const FieldInfo& field, const Component& owner, const
 void setChecked(const FieldInfo& field, Component* owner, const Value& value, const RuleContext& context) {
     const FieldRules& rules = field.rules;
     if (!rules.range.holds(value)) {
-        throw EngineError(concat({quoted(field.name), " ", rules.range.rule()}));
+        throw EngineError(rules.range.refusal(field.name));
     }
     checkName(rules.names, value, *context.assets);
     if (rules.test && owner != nullptr && !rules.test(*owner, value)) {
