@@ -203,8 +203,12 @@ const FieldInfo& SceneFileLoader::settableField(std::string_view key) const {
 // what the field needs of them.
 void SceneFileLoader::validate(const FieldInfo& field, const Value& value, int line) {
     try {
-        setChecked(field, currentScratch(), holdsLocalRef(value) ? withoutLocalRefs(value) : value,
-                   RuleContext{classes_, library_});
+        const RuleContext context{classes_, library_};
+        if (holdsLocalRef(value)) {
+            setChecked(field, currentScratch(), withoutLocalRefs(value), context);
+        } else {
+            setChecked(field, currentScratch(), value, context);
+        }
     } catch (const EngineError& error) {
         lexer_.failAt(line, error.what());
     }

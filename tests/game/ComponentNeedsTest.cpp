@@ -88,6 +88,18 @@ TEST(ComponentNeeds, TheRunnerRefusesAReferenceTheGameCouldNotUse) {
               "'LevelHintObj' has none\n");
 }
 
+TEST(ComponentNeeds, AnObjectTheGameLooksUpThatIsGoneStopsTheRunNamingIt) {
+    resetProcessWideState();
+    ClassRegistry classes;
+    game::registerGameClasses(classes);
+    const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR,
+                                        "set store.endless 1\nframes 1\ntap\nframes 5\n"
+                                        "set @playerHolder.active false\nframes 60\n");
+    resetProcessWideState();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "orbitra: script line 6: no active object is tagged \"playerHolder\"\n");
+}
+
 TEST(ComponentNeeds, TheLevelBotStopsAtTheBrokenFileInsteadOfCrashing) {
     TempAssetFolder assets;
     std::filesystem::copy(ORBITRA_ASSETS_DIR, assets.root(), std::filesystem::copy_options::recursive);
