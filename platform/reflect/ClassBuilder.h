@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -69,28 +71,24 @@ public:
     // Rules of the field registered last. A number, each coordinate and each item must lie in the range.
     ClassBuilder& atLeast(float min) { return range(min, std::numeric_limits<float>::max()); }
     ClassBuilder& range(float min, float max) {
-        lastField().rules.range = {min, max};
+        FieldInfo& field = lastFieldHolding({ValueKind::Int, ValueKind::Float, ValueKind::Vec2, ValueKind::Vec3}, "numbers");
+        field.rules.range = {min, max};
         return *this;
     }
     // The text names a mesh made in code.
     ClassBuilder& mesh() {
-        lastField().rules.names = NameRule::Mesh;
+        lastFieldHolding({ValueKind::String}, "text").rules.names = NameRule::Mesh;
         return *this;
     }
     // The text names a sprite of the library, or is empty (a plain rectangle).
     ClassBuilder& sprite() {
-        lastField().rules.names = NameRule::Sprite;
+        lastFieldHolding({ValueKind::String}, "text").rules.names = NameRule::Sprite;
         return *this;
     }
     // Every object the reference field names carries a C as well.
     template <class C>
     ClassBuilder& needs() {
-        FieldInfo& field = lastField();
-        const ValueKind kind = field.type.kind == ValueKind::Array ? field.type.element : field.type.kind;
-        if (kind != ValueKind::Object && kind != ValueKind::Component) {
-            throw EngineError("'" + field.name + "' names no object, so it cannot need a " + C::kTypeName);
-        }
-        field.rules.needs.push_back(C::kTypeName);
+        lastFieldHolding({ValueKind::Object, ValueKind::Component}, "object").rules.needs.push_back(C::kTypeName);
         return *this;
     }
     // A rule that reads the component too: `test(component, value)` holds, as `rule` states it
@@ -138,6 +136,15 @@ private:
             throw EngineError("class '" + info_->name + "' has no field for a rule to follow");
         }
         return info_->fields.back();
+    }
+    // The field registered last, which a rule for `kinds` (or lists of them) can follow.
+    FieldInfo& lastFieldHolding(std::initializer_list<ValueKind> kinds, const char* what) {
+        FieldInfo& field = lastField();
+        const ValueKind kind = field.type.kind == ValueKind::Array ? field.type.element : field.type.kind;
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            throw EngineError("'" + field.name + "' holds no " + what + " for the rule to apply to");
+        }
+        return field;
     }
 
     template <class M, class Get, class Assign>

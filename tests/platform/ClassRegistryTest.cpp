@@ -79,6 +79,9 @@ TEST(ClassBuilderTest, ARuleThatCannotApplyToItsFieldIsRefusedAtRegistration) {
     b.field("label", &Probe::label);
     EXPECT_THROW(b.needs<BoxCollider>(), EngineError) << "a text names no object";
     EXPECT_THROW(b.requireComponentWhileTrue<BoxCollider>(), EngineError) << "a text is no flag";
+    EXPECT_THROW(b.atLeast(0.0f), EngineError) << "a text holds no number";
+    b.field("ticks", &Probe::ticks);
+    EXPECT_THROW(b.sprite(), EngineError) << "a number names no sprite";
     EXPECT_TRUE(info.requirements.empty());
 }
 
