@@ -30,8 +30,8 @@ std::string levelLabel(int32_t level) { return "LEVEL [" + std::to_string(level 
 void gameManager::start() {
     mainScreenHighScoreTxt->text = std::to_string(readSetting("highScore"));
     diamondNeeded = 1;
-    anLvl = Ref<AnimationPlayer>(LevelHintObj->getComponent<AnimationPlayer>());
-    rectTransform = Ref<UiElement>(share->getComponent<UiElement>());
+    anLvl = Ref<AnimationPlayer>(&LevelHintObj->component<AnimationPlayer>());
+    rectTransform = Ref<UiElement>(&share->component<UiElement>());
     CheckForSound();
     diamonds = 0;
     gameStart = false;

@@ -11,7 +11,7 @@ constexpr float kEffectVolume = 0.5f;
 
 }  // namespace
 
-void storeManager::start() { source = Ref<SoundPlayer>(gameObject().getComponent<SoundPlayer>()); }
+void storeManager::start() { source = Ref<SoundPlayer>(&gameObject().component<SoundPlayer>()); }
 
 void storeManager::clickSound() { source->playOneShot(click, kEffectVolume); }
 

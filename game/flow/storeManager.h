@@ -13,7 +13,8 @@ class storeManager : public Behaviour {
 public:
     static constexpr const char* kTypeName = "storeManager";
     static void reflect(ClassBuilder<storeManager>& b) {
-        b.field("source", &storeManager::source)
+        b.requireComponent<SoundPlayer>()
+            .field("source", &storeManager::source)
             .field("click", &storeManager::click)
             .field("coin", &storeManager::coin)
             .field("tap", &storeManager::tap)

@@ -16,13 +16,13 @@ constexpr float kPowerUpHolderSpeed = 2.0f;
 constexpr float kNormalHolderSpeed = 1.0f;
 constexpr Vec3 kBurstRotation{90.0f, 0.0f, 0.0f};
 
-MeshRenderer& rendererOf(const ObjectHandle& part) { return *part->getComponent<MeshRenderer>(); }
+MeshRenderer& rendererOf(const ObjectHandle& part) { return part->component<MeshRenderer>(); }
 
 }  // namespace
 
 void playerScript::start() {
-    an = Ref<AnimationPlayer>(gameObject().getComponent<AnimationPlayer>());
-    myCollider = Ref<BoxCollider>(gameObject().getComponent<BoxCollider>());
+    an = Ref<AnimationPlayer>(&gameObject().component<AnimationPlayer>());
+    myCollider = Ref<BoxCollider>(&gameObject().component<BoxCollider>());
     t1->setActive(false);
     saveBodyMaterial();
 }

@@ -6,6 +6,7 @@
 #include "orbitra/Behaviour.h"
 #include "orbitra/BoxCollider.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/MeshRenderer.h"
 
 namespace orbitra::game {
 
@@ -15,7 +16,9 @@ class playerScript : public Behaviour {
 public:
     static constexpr const char* kTypeName = "playerScript";
     static void reflect(ClassBuilder<playerScript>& b) {
-        b.field("myCollider", &playerScript::myCollider)
+        b.requireComponent<AnimationPlayer>()
+            .requireComponent<BoxCollider>()
+            .field("myCollider", &playerScript::myCollider)
             .field("trail1", &playerScript::trail1)
             .field("onlyOnce", &playerScript::onlyOnce)
             .field("lookingLeft", &playerScript::lookingLeft)
@@ -24,6 +27,7 @@ public:
             .field("t2", &playerScript::t2)
             .field("body", &playerScript::body)
             .field("myBody", &playerScript::myBody)
+            .needs<MeshRenderer>()
             .field("glass", &playerScript::glass)
             .field("bodyMat", &playerScript::bodyMat)
             .field("plane", &playerScript::plane)

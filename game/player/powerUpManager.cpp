@@ -6,7 +6,7 @@ namespace orbitra::game {
 
 void powerUpManager::start() {
     pointer = 0.0f;
-    an = Ref<AnimationPlayer>(powerUpSlider->gameObject().getComponent<AnimationPlayer>());
+    an = Ref<AnimationPlayer>(&powerUpSlider->gameObject().component<AnimationPlayer>());
 }
 
 // One step per frame, unscaled: 501 steps from empty to full, then the power-up is offered.

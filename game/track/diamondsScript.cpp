@@ -34,7 +34,7 @@ void diamondsScript::onTriggerEnter(Collider& other) {
     const Vec3 here = transform().position();
     placeForAMoment(*this, shadow, here + offset, ang);
     placeForAMoment(*this, particle, here, Quat::identity());
-    gameObject().getComponent<MeshRenderer>()->enabled = false;
+    gameObject().component<MeshRenderer>().enabled = false;
     invoke("destroy", kAfterglowSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "math/Vec3.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/MeshRenderer.h"
 
 namespace orbitra::game {
 
@@ -12,7 +13,8 @@ class diamondsScript : public Behaviour {
 public:
     static constexpr const char* kTypeName = "diamondsScript";
     static void reflect(ClassBuilder<diamondsScript>& b) {
-        b.field("onlyOnce", &diamondsScript::onlyOnce)
+        b.requireComponent<MeshRenderer>()
+            .field("onlyOnce", &diamondsScript::onlyOnce)
             .field("shadow", &diamondsScript::shadow)
             .field("particle", &diamondsScript::particle)
             .field("ang", &diamondsScript::ang)

@@ -25,7 +25,7 @@ void environment::update() {
     if (alreadyDone || !frameManager::randomFrameBool) {
         return;
     }
-    target = findWithTag("playerHolder")->handle();
+    target = taggedObject("playerHolder").handle();
     if (target->transform().position().z > transform().position().z) {
         alreadyDone = true;
         sceneInstance<frameManager>().randomFrame();

@@ -58,7 +58,7 @@ void frameManager::spawnFrame_Level() {
 }
 
 void frameManager::spawnFrame_Endless() {
-    levelsliderObj->getComponent<Image>()->enabled = false;
+    levelsliderObj->component<Image>().enabled = false;
     endlessTextObj->setActive(true);
     canCount = true;
     scoreFn();

@@ -34,6 +34,7 @@ public:
             .field("playerPos", &frameManager::playerPos)
             .field("sliderValue", &frameManager::sliderValue)
             .field("levelsliderObj", &frameManager::levelsliderObj)
+            .needs<Image>()
             .field("slidershow", &frameManager::slidershow)
             .field("ultimate", &frameManager::ultimate)
             .field("endlessTextObj", &frameManager::endlessTextObj)

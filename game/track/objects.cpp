@@ -18,6 +18,6 @@ void objects::start() {
     }
 }
 
-void objects::changeColorifHurdel() { gameObject().getComponent<MeshRenderer>()->ownMaterial().color = gameManager::hC; }
+void objects::changeColorifHurdel() { gameObject().component<MeshRenderer>().ownMaterial().color = gameManager::hC; }
 
 }  // namespace orbitra::game

@@ -2,6 +2,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/MeshRenderer.h"
 
 namespace orbitra::game {
 
@@ -11,6 +12,7 @@ public:
     static constexpr const char* kTypeName = "objects";
     static void reflect(ClassBuilder<objects>& b) {
         b.field("hurdel", &objects::hurdel)
+            .requireComponentWhileTrue<MeshRenderer>()
             .field("normal", &objects::normal)
             .operation("changeColorifHurdel", &objects::changeColorifHurdel);
     }

@@ -6,6 +6,7 @@
 #include "automation/ValueText.h"
 #include "engine/Engine.h"
 #include "orbitra/ClassBuilder.h"
+#include "reflect/FieldCheck.h"
 
 namespace orbitra {
 
@@ -282,7 +283,8 @@ void ScenePath::set(std::string_view text) {
         value = std::move(whole);
     }
     try {
-        field_->set(owner_, value);
+        const GameObject* object = owner_ != nullptr ? &owner_->gameObject() : nullptr;
+        setChecked(*field_, owner_, value, RuleContext{&engine_->classes(), &engine_->assets(), object});
     } catch (const EngineError& error) {
         throw CommandError(path_ + ": " + error.what());
     }

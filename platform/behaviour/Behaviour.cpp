@@ -69,6 +69,14 @@ void Behaviour::startRoutine(Routine routine) {
 
 GameObject* Behaviour::findWithTag(std::string_view tag) const { return gameObject().world().findWithTag(tag); }
 
+GameObject& Behaviour::taggedObject(std::string_view tag) const {
+    GameObject* found = findWithTag(tag);
+    if (found == nullptr) {
+        throw EngineError("no active object is tagged \"" + std::string(tag) + "\"");
+    }
+    return *found;
+}
+
 GameObject& Behaviour::instantiate(PrefabRef prefab, Vec3 position, Quat rotation) const {
     if (prefab.prefab == nullptr) {
         throw EngineError("instantiate of a missing prefab from '" + gameObject().name() + "'");

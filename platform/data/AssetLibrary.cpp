@@ -73,6 +73,14 @@ const SoundRecipe* AssetLibrary::sound(std::string_view name) const { return fin
 
 const Sprite* AssetLibrary::sprite(std::string_view name) const { return findIn(sprites_, name); }
 
+const Sprite* AssetLibrary::imageSprite(std::string_view name) const {
+    const Sprite* found = sprite(name);
+    if (found == nullptr && !name.empty()) {
+        throw EngineError("unknown sprite '" + std::string(name) + "'");
+    }
+    return found;
+}
+
 std::vector<const SoundRecipe*> AssetLibrary::sounds() const {
     std::vector<const SoundRecipe*> all;
     for (const auto& [name, recipe] : sounds_) {

@@ -34,6 +34,9 @@ public:
     MaterialRef material(std::string_view name) const;
     const SoundRecipe* sound(std::string_view name) const;
     const Sprite* sprite(std::string_view name) const;
+    // The sprite an image of that name draws: none for an empty name (a plain rectangle); a name
+    // no sprite has throws EngineError.
+    const Sprite* imageSprite(std::string_view name) const;
     // Every sound recipe, in name order: what a sound device prepares at start.
     std::vector<const SoundRecipe*> sounds() const;
 

@@ -6,7 +6,7 @@
 
 #include "data/Lexer.h"
 #include "data/MessageText.h"
-#include "data/NumberRange.h"
+#include "orbitra/FieldRules.h"
 #include "data/ValueParser.h"
 #include "orbitra/FieldInfo.h"
 
@@ -43,7 +43,7 @@ void applyKey(std::span<const KeyRule<Target>> rules, std::string_view key, std:
     }
     const Value value = values.parse(FieldType{rule->kind}, key);
     if (!rule->range.holds(value)) {
-        lexer.fail(concat({"'", key, "' ", rule->range.rule()}));
+        lexer.fail(rule->range.refusal(key));
     }
     rule->apply(target, value);
 }

@@ -1,38 +1,11 @@
-#include "data/NumberRange.h"
+#include "orbitra/FieldRules.h"
 
 #include "math/Vec2.h"
 #include "math/Vec3.h"
 #include "data/NumberText.h"
+#include "data/MessageText.h"
 
 namespace orbitra {
-
-namespace {
-
-struct FieldRange {
-    std::string_view className;
-    std::string_view field;
-    NumberRange range;
-};
-
-constexpr NumberRange kUnit{0.0f, 1.0f};
-
-// Sizes cannot be negative; fractions and UI anchor points stay within 0..1.
-constexpr FieldRange kFieldRanges[] = {
-    {"BoxCollider", "size", NumberRange::notNegative()},
-    {"SphereCollider", "radius", NumberRange::notNegative()},
-    {"BlurEffect", "radius", NumberRange::notNegative()},
-    {"Light", "intensity", NumberRange::notNegative()},
-    {"SoundPlayer", "volume", NumberRange::notNegative()},
-    {"TextLabel", "fontSize", NumberRange::notNegative()},
-    {"WorldText", "size", NumberRange::notNegative()},
-    {"UiElement", "size", NumberRange::notNegative()},
-    {"UiElement", "anchor", kUnit},
-    {"UiElement", "pivot", kUnit},
-    {"Image", "fill", kUnit},
-    {"Camera", "fieldOfView", {1.0f, 179.0f}},
-};
-
-}  // namespace
 
 bool NumberRange::holds(const Value& value) const {
     const auto in = [this](float number) { return number >= min && number <= max; };
@@ -48,23 +21,22 @@ bool NumberRange::holds(const Value& value) const {
     if (const auto* p = value.as<Vec2>()) {
         return in(p->x) && in(p->y);
     }
+    if (const auto* items = value.as<Value::Array>()) {
+        for (const Value& item : *items) {
+            if (!holds(item)) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 
-std::string NumberRange::rule() const {
-    if (min == 0.0f && max == std::numeric_limits<float>::max()) {
-        return "must not be negative";
+std::string NumberRange::refusal(std::string_view name) const {
+    if (max != std::numeric_limits<float>::max()) {
+        return concat({"'", name, "' must be within ", numberText(min), "..", numberText(max)});
     }
-    return "must be within " + numberText(min) + ".." + numberText(max);
-}
-
-const NumberRange* NumberRange::ofField(std::string_view className, std::string_view field) {
-    for (const FieldRange& entry : kFieldRanges) {
-        if (entry.className == className && entry.field == field) {
-            return &entry.range;
-        }
-    }
-    return nullptr;
+    return min == 0.0f ? concat({"'", name, "' must not be negative"})
+                       : concat({"'", name, "' must be at least ", numberText(min)});
 }
 
 }  // namespace orbitra

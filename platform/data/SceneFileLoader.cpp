@@ -8,6 +8,7 @@
 #include "data/MessageText.h"
 #include "data/SectionReader.h"
 #include "orbitra/ClassRegistry.h"
+#include "reflect/FieldCheck.h"
 
 namespace orbitra {
 
@@ -74,6 +75,7 @@ void SceneFileLoader::read(std::string_view fileKind, PrefabDesc& desc, RenderSe
     desc_ = &desc;
     settings_ = settings;
     SectionReader(lexer_, fileKind).read(*this);
+    checkRequirements();
     refs_.resolve(desc, names_, *classes_, lexer_);
 }
 
@@ -103,6 +105,7 @@ void SceneFileLoader::openObject(const SectionHeader& header) {
         }
         parent = found->second;
     }
+    checkRequirements();
     if (settings_ == nullptr && !desc_->objects.empty() && parent < 0) {
         lexer_.fail("a prefab has one root, so '" + name + "' needs a parent");
     }
@@ -135,7 +138,7 @@ void SceneFileLoader::openClass(const SectionHeader& header, bool behaviour) {
     ObjectDesc& object = desc_->objects.back();
     if (behaviour) {
         object.behaviours.push_back({cls, true, {}});
-        scratch_ = cls->create();
+        behaviours_.push_back({cls->create(), header.line});
         section_ = Section::Behaviour;
     } else {
         prototype_ = cls->create();
@@ -165,25 +168,10 @@ void SceneFileLoader::fileKey(std::string_view key) {
 void SceneFileLoader::componentKey(std::string_view key, int line) {
     const FieldInfo& field = settableField(key);
     const Value value = values_.parse(field.type, key);
-    if (const NumberRange* range = NumberRange::ofField(class_->name, field.name); range && !range->holds(value)) {
-        lexer_.failAt(line, "'" + field.name + "' " + range->rule());
-    }
-    checkSpriteName(field, value, line);
     try {
-        field.set(prototype_.get(), value);
+        setChecked(field, prototype_.get(), value, RuleContext{classes_, library_});
     } catch (const EngineError& error) {
         lexer_.failAt(line, error.what());
-    }
-}
-
-// An image names a sprite of the library; an empty name draws a plain rectangle.
-void SceneFileLoader::checkSpriteName(const FieldInfo& field, const Value& value, int line) const {
-    if (class_->name != "Image" || field.name != "sprite") {
-        return;
-    }
-    const std::string& name = *value.as<std::string>();
-    if (!name.empty() && library_->sprite(name) == nullptr) {
-        lexer_.failAt(line, "unknown sprite '" + name + "'");
     }
 }
 
@@ -212,16 +200,37 @@ const FieldInfo& SceneFileLoader::settableField(std::string_view key) const {
     return *field;
 }
 
+// References are left empty: the objects they name do not exist yet, and resolving them checks
+// what the field needs of them.
 void SceneFileLoader::validate(const FieldInfo& field, const Value& value, int line) {
     try {
+        const RuleContext context{classes_, library_};
         if (holdsLocalRef(value)) {
-            field.set(scratch_.get(), withoutLocalRefs(value));
+            setChecked(field, currentScratch(), withoutLocalRefs(value), context);
         } else {
-            field.set(scratch_.get(), value);
+            setChecked(field, currentScratch(), value, context);
         }
     } catch (const EngineError& error) {
         lexer_.failAt(line, error.what());
     }
+}
+
+// Once an object's sections are read, each behaviour on it finds the components its class needs.
+void SceneFileLoader::checkRequirements() {
+    if (behaviours_.empty()) {
+        return;
+    }
+    const ObjectDesc& object = desc_->objects.back();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        const ClassInfo& cls = *object.behaviours[i].cls;
+        for (const ComponentRequirement& requirement : cls.requirements) {
+            if (requirementApplies(cls, requirement, *behaviours_[i].scratch) &&
+                !carries(object, requirement.component, *classes_)) {
+                lexer_.failAt(behaviours_[i].line, missingRequirementMessage(cls.name, requirement, object.name));
+            }
+        }
+    }
+    behaviours_.clear();
 }
 
 }  // namespace orbitra

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Lexer.h"
 #include "data/LocalRefTable.h"
@@ -17,7 +18,8 @@ class ClassRegistry;
 
 // Reads one .scene or .prefab file: [object] sections, each followed by the [component] and
 // [behaviour] sections attached to it; a scene's header also holds its render settings.
-// Every field value is checked as it is read, so building from the result cannot fail.
+// Every field value is checked against its field's rules as it is read, and every object against
+// the components its behaviours need, so building from the result cannot fail.
 class SceneFileLoader final : private SectionHandler {
 public:
     SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes, const AssetLibrary& library);
@@ -40,8 +42,16 @@ private:
     void behaviourKey(std::string_view key, int line);
     const FieldInfo& settableField(std::string_view key) const;
     void validate(const FieldInfo& field, const Value& value, int line);
-    void checkSpriteName(const FieldInfo& field, const Value& value, int line) const;
+    void checkRequirements();
     BehaviourDesc& currentBehaviour() { return desc_->objects.back().behaviours.back(); }
+    Component* currentScratch() { return behaviours_.back().scratch.get(); }
+
+    // A behaviour of the current object as read so far: a spare instance that takes each value
+    // once, to check it, and the line of its header.
+    struct ReadBehaviour {
+        std::unique_ptr<Component> scratch;
+        int line;
+    };
 
     const ClassRegistry* classes_;
     const AssetLibrary* library_;
@@ -56,7 +66,7 @@ private:
     Section section_ = Section::File;
     const ClassInfo* class_ = nullptr;
     std::shared_ptr<Component> prototype_;  // the engine component being set up
-    std::unique_ptr<Component> scratch_;    // a behaviour that takes each value once, to check it
+    std::vector<ReadBehaviour> behaviours_;
 };
 
 }  // namespace orbitra

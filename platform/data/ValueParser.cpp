@@ -202,7 +202,7 @@ Value ValueParser::objectReference(const char* componentType, std::string_view k
     if (names_.objects == nullptr) {
         lexer_->fail(quote(key) + " cannot name objects in this file");
     }
-    return Value(names_.objects->note(std::move(name), key, componentType, lexer_->line()));
+    return Value(names_.objects->note(std::move(name), lexer_->line()));
 }
 
 Value ValueParser::prefab(std::string_view key) {

@@ -35,12 +35,17 @@ const ClassInfo* ClassRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
-const ClassInfo& ClassRegistry::of(const std::type_info& type) const {
+const ClassInfo* ClassRegistry::find(const std::type_info& type) const {
     const auto it = byType_.find(type);
-    if (it == byType_.end()) {
+    return it == byType_.end() ? nullptr : classes_[it->second].get();
+}
+
+const ClassInfo& ClassRegistry::of(const std::type_info& type) const {
+    const ClassInfo* info = find(type);
+    if (info == nullptr) {
         throw EngineError(std::string("class is not registered: ") + type.name());
     }
-    return *classes_[it->second];
+    return *info;
 }
 
 }  // namespace orbitra

@@ -75,29 +75,10 @@ Binding parseBinding(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-// A number field that refuses a negative value (a size, speed, count or duration).
-template <class C, class M>
-void notNegativeField(ClassBuilder<C>& b, const char* name, M C::*member) {
-    b.property(
-        name, [member](const C& c) { return c.*member; },
-        [name, member](C& c, M value) {
-            if (value < M{}) {
-                throw EngineError(std::string("field '") + name + "' must not be negative");
-            }
-            c.*member = value;
-        });
-}
-
 void registerRendering(ClassRegistry& r) {
     r.addComponent<MeshRenderer>([](ClassBuilder<MeshRenderer>& b) {
-        b.property(
-            "mesh", [](const MeshRenderer& m) { return m.mesh; },
-            [](MeshRenderer& m, std::string name) {
-                if (!isMeshName(name)) {
-                    throw EngineError(std::string("unknown mesh '") + name + "'; a mesh is one of " + meshNameList());
-                }
-                m.mesh = std::move(name);
-            })
+        b.field("mesh", &MeshRenderer::mesh)
+            .mesh()
             .property(
                 "material", [](const MeshRenderer& m) { return m.material(); },
                 [](MeshRenderer& m, MaterialRef material) {
@@ -113,33 +94,29 @@ void registerRendering(ClassRegistry& r) {
     r.addComponent<Camera>([](ClassBuilder<Camera>& b) {
         b.field("background", &Camera::background)
             .field("fieldOfView", &Camera::fieldOfView)
+            .range(1.0f, 179.0f)
             .field("depth", &Camera::depth)
-            .property(
-                "nearClip", [](const Camera& c) { return c.nearClip; },
-                [](Camera& c, float near) {
-                    if (!(near > 0.0f && near < c.farClip)) {
-                        throw EngineError("field 'nearClip' must be more than 0 and less than farClip");
-                    }
-                    c.nearClip = near;
-                })
-            .property(
-                "farClip", [](const Camera& c) { return c.farClip; },
-                [](Camera& c, float far) {
-                    if (!(far > c.nearClip)) {
-                        throw EngineError("field 'farClip' must be more than nearClip");
-                    }
-                    c.farClip = far;
-                });
+            .field("nearClip", &Camera::nearClip)
+            .check([](const Camera& c, float near) { return near > 0.0f && near < c.farClip; },
+                   "must be more than 0 and less than farClip")
+            .field("farClip", &Camera::farClip)
+            .check([](const Camera& c, float far) { return far > c.nearClip; }, "must be more than nearClip");
     });
-    r.addComponent<Light>(
-        [](ClassBuilder<Light>& b) { b.field("color", &Light::color).field("intensity", &Light::intensity); });
-    r.addComponent<BlurEffect>([](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius); });
+    r.addComponent<Light>([](ClassBuilder<Light>& b) {
+        b.field("color", &Light::color).field("intensity", &Light::intensity).atLeast(0.0f);
+    });
+    r.addComponent<BlurEffect>([](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius).atLeast(0.0f); });
     r.addComponent<ParticleBurst>([](ClassBuilder<ParticleBurst>& b) {
-        notNegativeField(b, "count", &ParticleBurst::count);
-        notNegativeField(b, "speed", &ParticleBurst::speed);
-        notNegativeField(b, "lifetime", &ParticleBurst::lifetime);
-        notNegativeField(b, "size", &ParticleBurst::size);
-        b.field("color", &ParticleBurst::color).field("gravity", &ParticleBurst::gravity);
+        b.field("count", &ParticleBurst::count)
+            .atLeast(0.0f)
+            .field("speed", &ParticleBurst::speed)
+            .atLeast(0.0f)
+            .field("lifetime", &ParticleBurst::lifetime)
+            .atLeast(0.0f)
+            .field("size", &ParticleBurst::size)
+            .atLeast(0.0f)
+            .field("color", &ParticleBurst::color)
+            .field("gravity", &ParticleBurst::gravity);
     });
 }
 
@@ -147,11 +124,13 @@ void registerPhysics(ClassRegistry& r) {
     r.addComponent<BoxCollider>([](ClassBuilder<BoxCollider>& b) {
         b.template field<Vec3>("center", &Collider::center)
             .field("size", &BoxCollider::size)
+            .atLeast(0.0f)
             .template field<bool>("isTrigger", &Collider::isTrigger);
     });
     r.addComponent<SphereCollider>([](ClassBuilder<SphereCollider>& b) {
         b.template field<Vec3>("center", &Collider::center)
             .field("radius", &SphereCollider::radius)
+            .atLeast(0.0f)
             .template field<bool>("isTrigger", &Collider::isTrigger);
     });
     r.addComponent<RigidBody>([](ClassBuilder<RigidBody>& b) { b.field("isKinematic", &RigidBody::isKinematic); });
@@ -161,21 +140,26 @@ void registerAnimationAndSound(ClassRegistry& r) {
     r.addComponent<AnimationPlayer>([](ClassBuilder<AnimationPlayer>& b) {
         b.field("clips", &AnimationPlayer::clips).readOnly("clip", [](const AnimationPlayer& a) { return a.lastClip(); });
     });
-    r.addComponent<SoundPlayer>([](ClassBuilder<SoundPlayer>& b) { b.field("volume", &SoundPlayer::volume); });
+    r.addComponent<SoundPlayer>(
+        [](ClassBuilder<SoundPlayer>& b) { b.field("volume", &SoundPlayer::volume).atLeast(0.0f); });
 }
 
 void registerUi(ClassRegistry& r) {
     r.addComponent<Canvas>([](ClassBuilder<Canvas>& b) { b.field("sortOrder", &Canvas::sortOrder); });
     r.addComponent<UiElement>([](ClassBuilder<UiElement>& b) {
         b.field("anchor", &UiElement::anchor)
+            .range(0.0f, 1.0f)
             .field("pivot", &UiElement::pivot)
+            .range(0.0f, 1.0f)
             .field("anchoredPosition", &UiElement::anchoredPosition)
-            .field("size", &UiElement::size);
+            .field("size", &UiElement::size)
+            .atLeast(0.0f);
     });
     r.addComponent<TextLabel>([](ClassBuilder<TextLabel>& b) {
         b.field("text", &TextLabel::text)
             .field("color", &TextLabel::color)
             .field("fontSize", &TextLabel::fontSize)
+            .atLeast(0.0f)
             .property(
                 "align", [](const TextLabel& t) { return kAlignWords.name(t.align); },
                 [](TextLabel& t, std::string word) { t.align = kAlignWords.parse(word); })
@@ -185,13 +169,16 @@ void registerUi(ClassRegistry& r) {
         b.field("text", &WorldText::text)
             .field("color", &WorldText::color)
             .field("size", &WorldText::size)
+            .atLeast(0.0f)
             .field("bold", &WorldText::bold);
     });
     r.addComponent<Image>([](ClassBuilder<Image>& b) {
         b.field("sprite", &Image::sprite)
+            .sprite()
             .field("color", &Image::color)
             .property(
                 "fill", [](const Image& i) { return i.fillAmount(); }, [](Image& i, float f) { i.setFillAmount(f); })
+            .range(0.0f, 1.0f)
             .property(
                 "fillDirection", [](const Image& i) { return kFillWords.name(i.fillDirection); },
                 [](Image& i, std::string word) { i.fillDirection = kFillWords.parse(word); })

@@ -136,8 +136,6 @@ std::optional<MeshId> findMesh(std::string_view name) {
     return std::nullopt;
 }
 
-bool isMeshName(std::string_view name) { return findMesh(name).has_value(); }
-
 std::string meshNameList() {
     std::string list;
     for (const ShapeInfo& shape : kShapes) {
@@ -158,12 +156,14 @@ MeshData buildMesh(MeshId mesh) {
     return builder.take();
 }
 
-MeshData buildMesh(std::string_view name) {
+MeshId meshNamed(std::string_view name) {
     const std::optional<MeshId> mesh = findMesh(name);
     if (!mesh) {
         throw EngineError(std::string("unknown mesh '") + std::string(name) + "'; a mesh is one of " + meshNameList());
     }
-    return buildMesh(*mesh);
+    return *mesh;
 }
+
+MeshData buildMesh(std::string_view name) { return buildMesh(meshNamed(name)); }
 
 }  // namespace orbitra

@@ -27,7 +27,8 @@ inline constexpr std::size_t kMeshCount = 8;
 
 std::string_view meshName(MeshId mesh);
 std::optional<MeshId> findMesh(std::string_view name);
-bool isMeshName(std::string_view name);
+// The mesh of that name; throws EngineError naming the meshes for any other name.
+MeshId meshNamed(std::string_view name);
 // "cube, sphere, ..., plane", for messages.
 std::string meshNameList();
 

@@ -110,11 +110,7 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
 }
 
 void UiDrawList::addSprite(std::string_view sprite, UiRect rect, Rgba color) {
-    const Sprite* found = assets_->sprite(sprite);
-    if (found == nullptr && !sprite.empty()) {
-        throw EngineError("unknown sprite '" + std::string(sprite) + "'");
-    }
-    items_.push_back(SpriteQuad{rect, found, color, {}, 1.0f, FillDirection::Horizontal, 0.0f});
+    items_.push_back(SpriteQuad{rect, assets_->imageSprite(sprite), color, {}, 1.0f, FillDirection::Horizontal, 0.0f});
 }
 
 void UiDrawList::addText(std::string_view text, UiRect rect, float size, TextAlign align, Rgba color, bool bold) {

@@ -67,6 +67,24 @@ TEST_F(RegistryTest, ClassLevelFieldsNeedNoInstance) {
     Probe::shared = 0;
 }
 
+TEST(ClassBuilderTest, ARuleThatCannotApplyToItsFieldIsRefusedAtRegistration) {
+    ClassInfo info;
+    info.name = "Probe";
+    ClassBuilder<Probe> b(info);
+    EXPECT_THROW(b.atLeast(0.0f), EngineError) << "no field yet";
+    b.classField("shared", &Probe::shared);
+    EXPECT_THROW(b.check([](const Probe&, int32_t v) { return v > 0; }, "must be more than 0"), EngineError)
+        << "a class-level field has no object to read";
+    EXPECT_THROW(b.requireComponentWhileTrue<BoxCollider>(), EngineError) << "not a flag of each object";
+    b.field("label", &Probe::label);
+    EXPECT_THROW(b.needs<BoxCollider>(), EngineError) << "a text names no object";
+    EXPECT_THROW(b.requireComponentWhileTrue<BoxCollider>(), EngineError) << "a text is no flag";
+    EXPECT_THROW(b.atLeast(0.0f), EngineError) << "a text holds no number";
+    b.field("ticks", &Probe::ticks);
+    EXPECT_THROW(b.sprite(), EngineError) << "a number names no sprite";
+    EXPECT_TRUE(info.requirements.empty());
+}
+
 TEST_F(RegistryTest, OperationsRunByNameAndUnknownNamesAreRefused) {
     cls->findOperation("tick")->call(*probe);
     EXPECT_EQ(probe->ticks, 1);

@@ -4,6 +4,7 @@
 #include "orbitra/SphereCollider.h"
 #include "orbitra/TextLabel.h"
 #include "TrackFixture.h"
+#include "track/diamondsScript.h"
 
 namespace orbitra::test {
 namespace {
@@ -84,6 +85,28 @@ TEST_F(DiamondPickUpTest, OnlyThePlayersBodyCollects) {
     moveTo("stranger", {0, 1.5f, -40});
     touch("body");
     EXPECT_EQ(counter(), "1");
+}
+
+// A diamond put together in code skips the loader's checks; picking it up without its renderer
+// is an engine error naming the object and the component, not a crash.
+TEST_F(DiamondPickUpTest, ADiamondWithoutItsRendererFailsNamingWhatIsMissing) {
+    playWithBody(false);
+    GameObject& bare = world().createObject("dia3");
+    bare.transform().setPosition({2, 1.5f, 30});
+    auto& trigger = bare.addComponent<SphereCollider>();
+    trigger.radius = 0.5f;
+    trigger.isTrigger = true;
+    auto& diamond = static_cast<game::diamondsScript&>(bare.attach(classes.find("diamondsScript")->create()));
+    diamond.shadow = object("diamond").getComponent<game::diamondsScript>()->shadow;
+    diamond.particle = object("diamond").getComponent<game::diamondsScript>()->particle;
+    frames(1);
+    moveTo("body", {2, 1.5f, 30});
+    try {
+        frames(1);
+        ADD_FAILURE() << "the pickup went through";
+    } catch (const EngineError& error) {
+        EXPECT_STREQ(error.what(), "object 'dia3' has no MeshRenderer");
+    }
 }
 
 }  // namespace

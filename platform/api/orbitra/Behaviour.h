@@ -81,6 +81,9 @@ public:
     template <class T>
     T& sceneInstance() const;
     GameObject* findWithTag(std::string_view tag) const;
+    // The same lookup for an object a complete scene always holds: none throws EngineError naming
+    // the tag instead of giving nullptr.
+    GameObject& taggedObject(std::string_view tag) const;
     GameObject& instantiate(PrefabRef prefab, Vec3 position, Quat rotation) const;
     void destroy(GameObject& object, float delaySeconds = 0.0f) const;
 

@@ -16,7 +16,7 @@ using ClassId = uint32_t;
 class Component;
 
 // The registry's entry for one class, a game behaviour or an engine component: how to make one,
-// its fields and (behaviours only) its operations.
+// its fields, (behaviours only) its operations, and the components it needs on its object.
 struct ClassInfo {
     std::string name;
     ClassId id = 0;
@@ -24,6 +24,7 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<ComponentRequirement> requirements;
 
     const FieldInfo* findField(std::string_view fieldName) const;
     const OperationInfo* findOperation(std::string_view operationName) const;

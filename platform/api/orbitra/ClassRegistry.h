@@ -46,6 +46,8 @@ public:
     }
 
     const ClassInfo* find(std::string_view name) const;
+    // The entry of a class by its C++ type, or nullptr for a class that was never registered.
+    const ClassInfo* find(const std::type_info& type) const;
     const ClassInfo& get(ClassId id) const { return *classes_.at(id); }
     // The entry of a registered class; throws EngineError for a class that was never registered.
     const ClassInfo& of(const std::type_info& type) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "orbitra/Value.h"
+#include "orbitra/FieldRules.h"
 
 namespace orbitra {
 
@@ -25,8 +26,10 @@ struct FieldInfo {
     FieldType type;
     bool classLevel = false;
     std::function<Value(const Component*)> get;
-    // Throws EngineError when the value does not fit the field. Empty for a read-only property.
+    // Throws EngineError when the value is not of the field's type. Empty for a read-only property.
+    // The loader and the runner write through setChecked, which keeps to the rules as well.
     std::function<void(Component*, const Value&)> set;
+    FieldRules rules;
 };
 
 // One operation callable by name: delayed calls, button bindings, the runner's `call`.

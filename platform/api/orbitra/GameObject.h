@@ -9,6 +9,7 @@
 #include "orbitra/Component.h"
 #include "orbitra/ObjectHandle.h"
 #include "orbitra/Transform.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 
@@ -59,6 +60,16 @@ public:
             }
         }
         return nullptr;
+    }
+    // The first component of type T that a complete object carries: a missing one throws
+    // EngineError naming the object and the component instead of giving nullptr.
+    template <class T>
+    T& component() const {
+        T* found = getComponent<T>();
+        if (found == nullptr) {
+            throw EngineError("object '" + name_ + "' has no " + T::kTypeName);
+        }
+        return *found;
     }
     template <class T, class... Args>
     T& addComponent(Args&&... args) {

@@ -136,9 +136,9 @@ TEST(MeshNamesTest, EveryMeshHasOneNameAndUnknownNamesAreRefused) {
         const auto id = static_cast<MeshId>(i);
         EXPECT_EQ(findMesh(meshName(id)), id);
     }
-    EXPECT_TRUE(isMeshName("torus"));
-    EXPECT_FALSE(isMeshName("Cube"));
-    EXPECT_FALSE(isMeshName(""));
+    EXPECT_EQ(meshNamed("torus"), MeshId::Torus);
+    EXPECT_THROW(meshNamed("Cube"), EngineError);
+    EXPECT_THROW(meshNamed(""), EngineError);
     EXPECT_THROW(buildMesh("teapot"), EngineError);
 }
 
