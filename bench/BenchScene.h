@@ -4,11 +4,9 @@
 
 #include "data/AssetLibrary.h"
 #include "local/LocalEngine.h"
-#include "orbitra/BoxCollider.h"
-#include "orbitra/RigidBody.h"
-#include "orbitra/SphereCollider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/ClassRegistry.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "store/SettingsStore.h"
 
 namespace orbitra::bench {

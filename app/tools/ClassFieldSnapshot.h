@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "orbitra/ClassRegistry.h"
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 
 namespace orbitra::tools {

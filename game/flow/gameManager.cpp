@@ -8,7 +8,7 @@
 #include "flow/storeManager.h"
 #include "orbitra/EngineError.h"
 #include "orbitra/Random.h"
-#include "orbitra/RenderSettings.h"
+#include "orbitra/Render.h"
 
 #include "flow/gameManager.h"
 

@@ -5,16 +5,12 @@
 
 #include "math/Rgba.h"
 #include "math/Vec3.h"
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/BlurEffect.h"
-#include "orbitra/Camera.h"
+#include "orbitra/Render.h"
 #include "orbitra/Services.h"
-#include "orbitra/Button.h"
-#include "orbitra/TextLabel.h"
-#include "orbitra/UiElement.h"
-#include "orbitra/WorldText.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::game {
 

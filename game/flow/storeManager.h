@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "orbitra/SoundPlayer.h"
+#include "orbitra/Sound.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
 

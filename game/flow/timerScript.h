@@ -2,7 +2,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::game {
 

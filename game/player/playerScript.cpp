@@ -1,7 +1,7 @@
 #include "player/playerScript.h"
 
 #include "flow/gameManager.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "player/playerHolder.h"
 #include "player/rotatePivot.h"
 

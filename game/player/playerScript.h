@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Behaviour.h"
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::game {
 

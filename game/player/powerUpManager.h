@@ -1,10 +1,9 @@
 #pragma once
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/Button.h"
-#include "orbitra/Image.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::game {
 

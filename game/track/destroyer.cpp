@@ -1,6 +1,6 @@
 #include "track/destroyer.h"
 
-#include "orbitra/Collider.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::game {
 

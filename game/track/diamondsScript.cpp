@@ -2,8 +2,8 @@
 
 #include "flow/gameManager.h"
 #include "flow/storeManager.h"
-#include "orbitra/Collider.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::game {
 

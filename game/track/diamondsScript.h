@@ -4,7 +4,7 @@
 #include "math/Vec3.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::game {
 

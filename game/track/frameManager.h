@@ -5,8 +5,7 @@
 #include "math/Vec3.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::game {
 

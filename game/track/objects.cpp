@@ -1,7 +1,7 @@
 #include "track/objects.h"
 
 #include "flow/gameManager.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::game {
 

@@ -2,7 +2,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::game {
 

@@ -1,4 +1,4 @@
-#include "orbitra/AnimationClip.h"
+#include "orbitra/Animation.h"
 
 #include <algorithm>
 

@@ -1,13 +1,11 @@
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 
 #include <cmath>
 
 #include "orbitra/EngineError.h"
 #include "engine/Engine.h"
-#include "orbitra/MeshRenderer.h"
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
-#include "orbitra/WorldText.h"
+#include "orbitra/Render.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "orbitra/SoundPlayer.h"
+#include "orbitra/Sound.h"
 
 #include "engine/Engine.h"
 

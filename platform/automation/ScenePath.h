@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 
 namespace orbitra {

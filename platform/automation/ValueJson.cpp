@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "orbitra/AnimationClip.h"
+#include "orbitra/Animation.h"
 #include "data/PrefabDesc.h"
 #include "orbitra/GameObject.h"
 

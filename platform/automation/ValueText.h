@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 
 namespace orbitra {

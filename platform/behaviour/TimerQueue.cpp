@@ -4,7 +4,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "core/TimeTolerance.h"
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "scene/World.h"
 
 namespace orbitra {

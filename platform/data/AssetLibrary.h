@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/AnimationClip.h"
+#include "orbitra/Animation.h"
 #include "audio/SoundRecipe.h"
 #include "data/PrefabDesc.h"
-#include "orbitra/Material.h"
-#include "orbitra/Sprite.h"
+#include "orbitra/Render.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/AnimationClip.h"
+#include "orbitra/Animation.h"
 #include "data/Lexer.h"
 #include "data/SectionHandler.h"
 #include "data/ValueParser.h"

@@ -6,9 +6,8 @@
 
 #include "data/Lexer.h"
 #include "data/MessageText.h"
-#include "orbitra/FieldRules.h"
+#include "orbitra/ClassInfo.h"
 #include "data/ValueParser.h"
-#include "orbitra/FieldInfo.h"
 
 namespace orbitra {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "orbitra/Value.h"
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 
 namespace orbitra {
 

@@ -6,7 +6,7 @@
 #include "data/Lexer.h"
 #include "data/SectionHandler.h"
 #include "data/ValueParser.h"
-#include "orbitra/Material.h"
+#include "orbitra/Render.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "orbitra/FieldRules.h"
+#include "orbitra/ClassInfo.h"
 
 #include "math/Vec2.h"
 #include "math/Vec3.h"

@@ -9,7 +9,7 @@
 #include "math/Vec3.h"
 #include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
-#include "orbitra/RenderSettings.h"
+#include "orbitra/Render.h"
 #include "orbitra/Component.h"
 
 namespace orbitra {

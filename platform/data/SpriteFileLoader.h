@@ -8,7 +8,7 @@
 #include "data/Lexer.h"
 #include "data/SectionHandler.h"
 #include "data/ValueParser.h"
-#include "orbitra/Sprite.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

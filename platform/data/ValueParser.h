@@ -8,7 +8,7 @@
 #include "math/Vec3.h"
 #include "data/Lexer.h"
 #include "data/MessageText.h"
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 
 namespace orbitra {

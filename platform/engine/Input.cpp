@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "orbitra/TouchArea.h"
+#include "orbitra/Ui.h"
 #include "ui/UiSystem.h"
 
 namespace orbitra {

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "math/Vec2.h"
-#include "orbitra/Ref.h"
-#include "orbitra/Binding.h"
-#include "orbitra/Button.h"
+#include "orbitra/GameObject.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

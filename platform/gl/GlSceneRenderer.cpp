@@ -8,7 +8,7 @@
 #include "data/MessageText.h"
 #include "gl/GlBufferOffset.h"
 #include "gl/GlSceneShaders.h"
-#include "orbitra/Camera.h"
+#include "orbitra/Render.h"
 #include "scene/World.h"
 
 namespace orbitra {

@@ -7,9 +7,8 @@
 #include "orbitra/EngineError.h"
 #include "gl/GlUiPassState.h"
 #include "scene/World.h"
-#include "orbitra/Canvas.h"
+#include "orbitra/Ui.h"
 #include "ui/FontAtlas.h"
-#include "orbitra/WorldText.h"
 
 namespace orbitra {
 

@@ -1,4 +1,4 @@
-#include "orbitra/Collider.h"
+#include "orbitra/Physics.h"
 
 #include "orbitra/GameObject.h"
 

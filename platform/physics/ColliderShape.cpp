@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/GameObject.h"
-#include "orbitra/SphereCollider.h"
 #include "physics/Overlap.h"
 
 namespace orbitra {

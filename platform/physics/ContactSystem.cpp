@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "orbitra/Behaviour.h"
-#include "orbitra/Collider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/GameObject.h"
 #include "physics/ColliderShape.h"
 #include "scene/World.h"

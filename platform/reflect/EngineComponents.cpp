@@ -4,25 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "orbitra/AnimationPlayer.h"
-#include "orbitra/SoundPlayer.h"
-#include "orbitra/BoxCollider.h"
-#include "orbitra/RigidBody.h"
-#include "orbitra/SphereCollider.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Sound.h"
+#include "orbitra/Physics.h"
 #include "orbitra/ClassRegistry.h"
-#include "orbitra/BlurEffect.h"
-#include "orbitra/Camera.h"
-#include "orbitra/Light.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "render/MeshShapes.h"
-#include "orbitra/ParticleBurst.h"
-#include "orbitra/Button.h"
-#include "orbitra/Canvas.h"
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
-#include "orbitra/TouchArea.h"
-#include "orbitra/UiElement.h"
-#include "orbitra/WorldText.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

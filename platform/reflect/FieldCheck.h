@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/FieldRules.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 
 namespace orbitra {

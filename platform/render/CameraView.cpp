@@ -1,6 +1,6 @@
 #include "render/CameraView.h"
 
-#include "orbitra/Camera.h"
+#include "orbitra/Render.h"
 #include "orbitra/GameObject.h"
 
 namespace orbitra {

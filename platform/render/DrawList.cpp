@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "orbitra/Camera.h"
-#include "orbitra/Light.h"
-#include "orbitra/MeshRenderer.h"
-#include "orbitra/ParticleBurst.h"
+#include "orbitra/Render.h"
 #include "render/ParticleMotion.h"
 #include "scene/World.h"
 

@@ -6,7 +6,7 @@
 #include "math/Mat4.h"
 #include "math/Rgba.h"
 #include "render/CameraView.h"
-#include "orbitra/Material.h"
+#include "orbitra/Render.h"
 #include "render/MeshShapes.h"
 
 namespace orbitra {

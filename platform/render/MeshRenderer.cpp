@@ -1,4 +1,4 @@
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 
 namespace orbitra {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "math/Vec3.h"
-#include "orbitra/ParticleBurst.h"
+#include "orbitra/Render.h"
 
 namespace orbitra {
 

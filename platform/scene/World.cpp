@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "data/PrefabDesc.h"
 #include "engine/Engine.h"
-#include "orbitra/Collider.h"
-#include "orbitra/Camera.h"
-#include "orbitra/Canvas.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

@@ -8,7 +8,7 @@
 #include "math/Quat.h"
 #include "math/Vec3.h"
 #include "orbitra/ClassInfo.h"
-#include "orbitra/RenderSettings.h"
+#include "orbitra/Render.h"
 #include "orbitra/GameObject.h"
 #include "scene/ObjectTable.h"
 #include "scene/TagTable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orbitra/Canvas.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

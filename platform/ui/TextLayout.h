@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/GlyphQuad.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {

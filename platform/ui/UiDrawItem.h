@@ -6,8 +6,7 @@
 #include "math/Rgba.h"
 #include "math/Vec2.h"
 #include "ui/ColorAdjust.h"
-#include "orbitra/Image.h"
-#include "orbitra/Sprite.h"
+#include "orbitra/Ui.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {

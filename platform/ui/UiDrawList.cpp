@@ -3,12 +3,8 @@
 #include "orbitra/EngineError.h"
 #include "data/AssetLibrary.h"
 #include "scene/World.h"
-#include "orbitra/Button.h"
-#include "orbitra/Canvas.h"
+#include "orbitra/Ui.h"
 #include "ui/FontAtlas.h"
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
-#include "orbitra/UiElement.h"
 #include "ui/UiSystem.h"
 
 namespace orbitra {

@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "scene/World.h"
-#include "orbitra/Button.h"
-#include "orbitra/Canvas.h"
-#include "orbitra/Image.h"
-#include "orbitra/TouchArea.h"
-#include "orbitra/UiElement.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "orbitra/SoundPlayer.h"
-#include "orbitra/BoxCollider.h"
-#include "orbitra/MeshRenderer.h"
-#include "orbitra/Image.h"
+#include "orbitra/Sound.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
+#include "orbitra/Ui.h"
 #include "RunnerFixture.h"
 
 namespace orbitra::test {

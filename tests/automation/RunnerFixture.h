@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/AnimationPlayer.h"
-#include "orbitra/SoundPlayer.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Sound.h"
 #include "automation/HeadlessRunner.h"
 #include "engine/Engine.h"
 #include "orbitra/ClassBuilder.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 #include "data/TempAssetFolder.h"
 #include "setup/GameSetup.h"
 #include "GameConfig.h"

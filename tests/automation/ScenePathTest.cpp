@@ -4,8 +4,8 @@
 #include "automation/JsonWriter.h"
 #include "automation/ScenePath.h"
 #include "automation/ValueJson.h"
-#include "orbitra/BoxCollider.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Ui.h"
 #include "platform/TestBehaviours.h"
 
 namespace orbitra::test {

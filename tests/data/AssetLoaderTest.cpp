@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "data/AssetLoader.h"
-#include "orbitra/SphereCollider.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
 #include "DataTestBehaviours.h"
 #include "TempAssetFolder.h"
 #include "platform/EngineHarness.h"

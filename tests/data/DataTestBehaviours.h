@@ -5,7 +5,7 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/EngineError.h"
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/ClassBuilder.h"
 
 namespace orbitra::test {

@@ -10,7 +10,7 @@
 #include "GameClasses.h"
 #include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
-#include "orbitra/Camera.h"
+#include "orbitra/Render.h"
 #include "render/CameraView.h"
 #include "render/PngFile.h"
 #include "orbitra/GameObject.h"

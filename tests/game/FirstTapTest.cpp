@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "data/PrefabDesc.h"
-#include "orbitra/BlurEffect.h"
+#include "orbitra/Render.h"
 #include "player/cameraFollow.h"
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"

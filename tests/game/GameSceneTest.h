@@ -13,7 +13,7 @@
 #include "config/BuildConfigLoader.h"
 #include "setup/GameConfigKeys.h"
 #include "flow/gameManager.h"
-#include "orbitra/WorldText.h"
+#include "orbitra/Ui.h"
 #include "support/GameHarness.h"
 #include "support/ProcessStartFields.h"
 

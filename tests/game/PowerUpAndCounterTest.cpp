@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "orbitra/AnimationPlayer.h"
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Physics.h"
 #include "player/playerHolder.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"

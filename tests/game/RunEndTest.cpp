@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "orbitra/Random.h"
-#include "orbitra/BoxCollider.h"
-#include "orbitra/Camera.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
 #include "player/powerUpManager.h"
 #include "GameSceneTest.h"
 #include "track/frameManager.h"

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Random.h"
-#include "orbitra/BlurEffect.h"
-#include "orbitra/Camera.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "GameSceneTest.h"
 
 namespace orbitra::test {

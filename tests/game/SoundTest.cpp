@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/storeManager.h"
-#include "orbitra/SoundPlayer.h"
+#include "orbitra/Sound.h"
 #include "GameSceneTest.h"
 
 namespace orbitra::test {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/RigidBody.h"
-#include "orbitra/SphereCollider.h"
+#include "orbitra/Physics.h"
 #include "TestBehaviours.h"
 
 namespace orbitra::test {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "orbitra/AnimationPlayer.h"
-#include "orbitra/SoundPlayer.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Sound.h"
 #include "orbitra/Random.h"
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "EngineHarness.h"
 
 namespace orbitra::test {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/BoxCollider.h"
-#include "orbitra/RigidBody.h"
+#include "orbitra/Physics.h"
 #include "EngineHarness.h"
 
 namespace orbitra::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "TestBehaviours.h"
 
 namespace orbitra::test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "orbitra/Behaviour.h"
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "orbitra/ClassBuilder.h"
 #include "EngineHarness.h"
 

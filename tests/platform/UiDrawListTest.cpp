@@ -6,13 +6,9 @@
 #include <variant>
 
 #include "orbitra/EngineError.h"
-#include "orbitra/Button.h"
-#include "orbitra/Canvas.h"
+#include "orbitra/Ui.h"
 #include "ui/FontAtlas.h"
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
 #include "ui/UiDrawList.h"
-#include "orbitra/UiElement.h"
 #include "EngineHarness.h"
 
 namespace orbitra::test {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Canvas.h"
-#include "orbitra/Image.h"
-#include "orbitra/TouchArea.h"
-#include "orbitra/UiElement.h"
+#include "orbitra/Ui.h"
 #include "ui/UiSystem.h"
 #include "TestBehaviours.h"
 

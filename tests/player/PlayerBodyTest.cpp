@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "orbitra/AnimationPlayer.h"
+#include "orbitra/Animation.h"
 #include "PlayerFixture.h"
 
 namespace orbitra::test {

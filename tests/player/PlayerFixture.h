@@ -5,7 +5,7 @@
 // calls between frames are what the touch area, the buttons and the controller do in the input phase.
 
 #include "flow/gameManager.h"
-#include "orbitra/BoxCollider.h"
+#include "orbitra/Physics.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "player/playerScript.h"

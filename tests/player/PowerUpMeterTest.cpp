@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/AnimationPlayer.h"
-#include "orbitra/Button.h"
-#include "orbitra/Image.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Ui.h"
 #include "PlayerFixture.h"
 
 namespace orbitra::test {

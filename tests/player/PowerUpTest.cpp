@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "PlayerFixture.h"
 
 namespace orbitra::test {

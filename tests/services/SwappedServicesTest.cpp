@@ -15,7 +15,7 @@
 #include "support/ProcessStartFields.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/Services.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 #include "store/SettingsStore.h"
 
 namespace orbitra::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/MeshRenderer.h"
-#include "orbitra/SphereCollider.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Render.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Ui.h"
 #include "TrackFixture.h"
 #include "track/diamondsScript.h"
 

@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "orbitra/Image.h"
-#include "orbitra/TextLabel.h"
+#include "orbitra/Ui.h"
 #include "TrackFixture.h"
 
 namespace orbitra::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/MeshRenderer.h"
+#include "orbitra/Render.h"
 #include "TrackFixture.h"
 
 namespace orbitra::test {

@@ -1,5 +1,9 @@
 #pragma once
 
+// The base of every game behaviour: the hooks the engine calls in its frame order, and the calls
+// game code reaches the engine with (time, random numbers, settings, scenes, sound, services,
+// delayed calls, routines, finding, making and destroying objects).
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The configuration values a build is made with, read from config/build.cfg by the keys the game
+// declares, and the secret that is never shown.
+
 #include <ostream>
 #include <span>
 #include <string>
@@ -7,9 +10,25 @@
 #include <variant>
 #include <vector>
 
-#include "orbitra/Secret.h"
-
 namespace orbitra {
+
+// A value that must never be shown: printing it prints a placeholder, and the value itself is
+// reached only through reveal(), where it is handed to the service that needs it.
+class Secret {
+public:
+    static constexpr const char* kPlaceholder = "<redacted>";
+
+    Secret() = default;
+    explicit Secret(std::string value) : value_(std::move(value)) {}
+
+    const std::string& reveal() const { return value_; }
+    bool operator==(const Secret&) const = default;
+
+private:
+    std::string value_;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Secret&) { return out << Secret::kPlaceholder; }
 
 // One key of build.cfg as the game declares it: its name, what it holds, the form a text must
 // have (no check for a flag) and how messages state that form. The loader reads the keys of the

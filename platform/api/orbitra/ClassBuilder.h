@@ -1,5 +1,8 @@
 #pragma once
 
+// Fills a class's registry entry from its static reflect(): fields with their rules, operations,
+// and the components the class needs.
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>

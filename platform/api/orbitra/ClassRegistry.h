@@ -1,5 +1,8 @@
 #pragma once
 
+// The table of classes the data files may name: engine components and game behaviours, each made
+// and described by its registry entry.
+
 #include <memory>
 #include <string_view>
 #include <typeindex>

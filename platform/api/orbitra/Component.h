@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of everything attached to a scene object.
+
 #include <memory>
 
 namespace orbitra {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The error the engine throws for a broken scene or a misuse of its calls, naming what is wrong.
+
 #include <stdexcept>
 
 namespace orbitra {

@@ -1,5 +1,9 @@
 #pragma once
 
+// Scene objects (a name, a tag, an active flag, a place in the hierarchy, a transform and
+// components) and Ref, the reference to a component that reads as none once its object is gone.
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,9 +11,9 @@
 #include <vector>
 
 #include "orbitra/Component.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/ObjectHandle.h"
 #include "orbitra/Transform.h"
-#include "orbitra/EngineError.h"
 
 namespace orbitra {
 
@@ -113,6 +117,40 @@ private:
     bool alive_ = true;
     bool boundsQueued_ = false;
     bool hasRigidBody_ = false;
+};
+
+// A reference to a component of type T that reads as none once its object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    explicit Ref(T* component) : component_(component) {
+        if (component != nullptr) {
+            object_ = component->gameObject().handle();
+        }
+    }
+
+    T* get() const { return object_.get() != nullptr ? component_ : nullptr; }
+    T& operator*() const {
+        T* component = get();
+        if (component == nullptr) {
+            throw EngineError("reference to a missing or destroyed component");
+        }
+        return *component;
+    }
+    T* operator->() const { return &**this; }
+
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& o) const {
+        return static_cast<const void*>(get()) == static_cast<const void*>(o.get());
+    }
+
+private:
+    ObjectHandle object_;
+    T* component_ = nullptr;
 };
 
 }  // namespace orbitra

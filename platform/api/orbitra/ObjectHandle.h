@@ -1,5 +1,7 @@
 #pragma once
 
+// The generational reference to a scene object: every copy reads as none once the object is destroyed.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The engine's seeded random number generator: the same seed and inputs give the same run.
+
 #include <cstdint>
 
 namespace orbitra {

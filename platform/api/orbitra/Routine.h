@@ -1,5 +1,8 @@
 #pragma once
 
+// Routines: C++ coroutines started on a behaviour that run a step, then wait for the next frame,
+// the end of the frame, some seconds or a condition.
+
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// An object's local position, rotation and scale, and the world values derived through its parents.
+
 #include <cstdint>
 
 #include "math/Quat.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The values fields are read and written as: booleans, numbers, texts, vectors, colours, references
+// and lists of them.
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +14,7 @@
 #include "math/Rgba.h"
 #include "math/Vec2.h"
 #include "math/Vec3.h"
-#include "orbitra/Material.h"
+#include "orbitra/Render.h"
 #include "orbitra/ObjectHandle.h"
 
 namespace orbitra {

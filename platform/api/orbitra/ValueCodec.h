@@ -1,15 +1,16 @@
 #pragma once
 
+// How each C++ field type turns into a Value and back, so the class builder can register any field.
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "orbitra/FieldInfo.h"
+#include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 #include "orbitra/GameObject.h"
-#include "orbitra/Ref.h"
 
 namespace orbitra {
 

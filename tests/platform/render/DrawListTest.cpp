@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Camera.h"
+#include "orbitra/Render.h"
 #include "render/DrawList.h"
-#include "orbitra/Light.h"
-#include "orbitra/MeshRenderer.h"
-#include "orbitra/ParticleBurst.h"
 #include "platform/EngineHarness.h"
 
 namespace orbitra::test {

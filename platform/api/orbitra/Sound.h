@@ -1,5 +1,7 @@
 #pragma once
 
+// One-shot sounds played from an object at a volume factor.
+
 #include <string_view>
 
 #include "orbitra/Component.h"
