@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+    # the debug build: clang and its sanitizer runtimes
+    clang libclang-rt-dev
     # the window front end: GLFW, OpenGL ES through EGL, OpenAL, stb (fonts, PNG), the typeface
     libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
     # its tests: a virtual display drawn by Mesa's software GL

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Orbitra twice (optimised, and debug under AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both builds.
+# Builds Orbitra twice (optimised with g++, and debug with clang++ under AddressSanitizer,
+# UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -125,9 +125,10 @@ void ScenePath::step(std::string_view name) {
             if (takeObjectProperty(name)) {
                 return;
             }
-            for (const auto& component : object_->components()) {
-                if (engine_->classes().of(typeid(*component)).findField(name) != nullptr) {
-                    takeComponentField(*component, name);
+            for (const auto& owned : object_->components()) {
+                Component& component = *owned;
+                if (engine_->classes().of(typeid(component)).findField(name) != nullptr) {
+                    takeComponentField(component, name);
                     return;
                 }
             }
