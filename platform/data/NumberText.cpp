@@ -129,7 +129,7 @@ template <class T>
 Decimal shortestDigits(T magnitude) {
     const auto readsBack = [magnitude](const Decimal& d) { return readBack<T>(d.scientific()) == magnitude; };
     for (int count = 1;; ++count) {
-        const Decimal closest = rounded(static_cast<double>(magnitude), count);
+        Decimal closest = rounded(static_cast<double>(magnitude), count);
         if (readsBack(closest) || count == std::numeric_limits<T>::max_digits10) {
             return closest;
         }

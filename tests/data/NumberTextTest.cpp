@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace orbitra::test {
 namespace {
 
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 struct FloatCase {
     float value;
@@ -89,9 +90,19 @@ TEST(NumberText, NumbersBeyondTheFiniteAreNamed) {
 
 TEST(NumberText, ReadsEveryFormOfADecimalNumber) {
     const std::pair<const char*, float> cases[] = {
-        {"5", 5.0f},     {"5.", 5.0f},         {".5", 0.5f},        {"-.5", -0.5f},   {"5.e3", 5000.0f},
-        {"1E5", 1e5f},   {"1e+5", 1e5f},       {"2.5e-3", 2.5e-3f}, {"00012", 12.0f}, {"0e999", 0.0f},
-        {"1e-40", 1e-40f}, {"3.4028235e38", 3.4028235e38f}, {"123456789012345678901234567890", 1.2345679e29f},
+        {"5", 5.0f},
+        {"5.", 5.0f},
+        {".5", 0.5f},
+        {"-.5", -0.5f},
+        {"5.e3", 5000.0f},
+        {"1E5", 1e5f},
+        {"1e+5", 1e5f},
+        {"2.5e-3", 2.5e-3f},
+        {"00012", 12.0f},
+        {"0e999", 0.0f},
+        {"1e-40", 1e-40f},
+        {"3.4028235e38", 3.4028235e38f},
+        {"123456789012345678901234567890", 1.2345679e29f},
     };
     for (const auto& [text, expected] : cases) {
         float out = 42.0f;
@@ -113,7 +124,8 @@ TEST(NumberText, RefusesWhatIsNotAWholeDecimalNumber) {
 }
 
 TEST(NumberText, NumbersAFloatCannotHoldAreOutOfRange) {
-    for (const char* text : {"1e39", "3.4028236e38", "-1e999", "1e-50", "-7e-46", "0.0000000000000000000000000000000000000000000001"}) {
+    for (const char* text :
+         {"1e39", "3.4028236e38", "-1e999", "1e-50", "-7e-46", "0.0000000000000000000000000000000000000000000001"}) {
         float out = 42.0f;
         EXPECT_EQ(parseNumber(text, out), NumberStatus::OutOfRange) << text;
         EXPECT_EQ(out, 42.0f) << text;
