@@ -5,6 +5,12 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+    # the debug build: clang and its sanitizer runtimes
+    clang libclang-rt-dev
+    # the web build: emscripten, and acorn for its JavaScript optimiser (found through NODE_PATH)
+    emscripten node-acorn nodejs
+    # scripts/lint.sh
+    clang-format clang-tidy
     # the window front end: GLFW, OpenGL ES through EGL, OpenAL, stb (fonts, PNG), the typeface
     libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
     # its tests: a virtual display drawn by Mesa's software GL

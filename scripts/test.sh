@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds Orbitra twice (optimised, and debug under AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both builds.
+# Builds Orbitra twice (optimised with g++, and debug with clang++ under AddressSanitizer,
+# UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both;
+# then builds the engine, the game and the headless runner with the web toolchain (em++) and checks
+# that this runner, under Node.js, plays exactly as the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +15,27 @@ for preset in release debug; do
     echo "== $preset tests"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== web build"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+
+echo "== web runner against the native one"
+check=$(mktemp -d)
+trap 'rm -rf "$check"' EXIT
+printf 'frames 600\ntap\nframes 300\nobjects\nget engine.time\n' >"$check/script"
+run_both() {  # NAME ARGS...: the same run by both runners, each with a fresh data folder
+    local name=$1
+    shift
+    mkdir "$check/$name-native" "$check/$name-web"
+    ./build/release/orbitra "$@" --data-dir "$check/$name-native" >"$check/$name-native.out"
+    node build/web/orbitra.js "$@" --data-dir "$check/$name-web" >"$check/$name-web.out"
+    if ! cmp -s "$check/$name-native.out" "$check/$name-web.out"; then
+        echo "the web runner's $name differs from the native one's:"
+        diff "$check/$name-native.out" "$check/$name-web.out" | head -n 20
+        exit 1
+    fi
+    echo "$name: the same $(wc -l <"$check/$name-native.out") lines"
+}
+run_both level-bot
+run_both traced-script --headless --trace --script "$check/script"

@@ -1,8 +1,9 @@
 #include "automation/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "data/NumberText.h"
 
 namespace orbitra {
 
@@ -10,12 +11,7 @@ namespace {
 
 template <class T>
 std::string shortest(T value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return std::isfinite(value) ? numberText(value) : "null";
 }
 
 }  // namespace

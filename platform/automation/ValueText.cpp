@@ -2,13 +2,13 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "automation/CommandError.h"
 #include "data/AssetLibrary.h"
 #include "orbitra/ValueCodec.h"
 #include "scene/World.h"
+#include "data/NumberText.h"
 
 namespace orbitra {
 
@@ -18,15 +18,7 @@ namespace {
     throw CommandError("'" + std::string(text) + "' is not " + describe(type));
 }
 
-bool parseFloat(std::string_view text, float& out) {
-    if (text.empty()) {
-        return false;
-    }
-    const std::string copy(text);
-    char* end = nullptr;
-    out = std::strtof(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(out);
-}
+bool parseFloat(std::string_view text, float& out) { return parseNumber(text, out) == NumberStatus::Ok; }
 
 template <std::size_t N>
 bool parseFloats(std::string_view text, std::array<float, N>& out) {

@@ -1,6 +1,7 @@
 #include "data/Lexer.h"
 
 #include "data/DataError.h"
+#include "data/NumberText.h"
 
 namespace orbitra {
 
@@ -141,34 +142,9 @@ bool Lexer::quoted(std::string& out) {
     }
 }
 
-std::size_t Lexer::takeDigits() {
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && isDigit(text_[pos_])) {
-        ++pos_;
-    }
-    return pos_ - start;
-}
-
 std::string_view Lexer::numberToken() {
     const std::size_t start = pos_;
-    accept('-');
-    std::size_t digits = takeDigits();
-    if (accept('.')) {
-        digits += takeDigits();
-    }
-    if (digits == 0) {
-        pos_ = start;
-        return {};
-    }
-    const std::size_t mantissaEnd = pos_;
-    if (accept('e') || accept('E')) {
-        if (!accept('-')) {
-            accept('+');
-        }
-        if (takeDigits() == 0) {
-            pos_ = mantissaEnd;
-        }
-    }
+    pos_ += numberLength(text_.substr(pos_));
     return text_.substr(start, pos_ - start);
 }
 

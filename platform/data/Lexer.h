@@ -37,7 +37,7 @@ public:
     bool name(std::string& out);
     // A quoted text with \" \\ \n escapes; false when no quote is next.
     bool quoted(std::string& out);
-    // The characters of a number (-12, 0.5, 1e-3), or empty when none is next.
+    // The characters of a number (-12, 0.5, 1e-3; see numberLength), or empty when none is next.
     std::string_view numberToken();
     // The next few characters, for messages.
     std::string upcoming() const;
@@ -47,7 +47,6 @@ public:
 
 private:
     void skipComment();
-    std::size_t takeDigits();
 
     std::string_view text_;
     std::string file_;

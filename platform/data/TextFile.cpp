@@ -23,7 +23,7 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& l
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
+    if (size < 0 || !in.seekg(0) || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         throw DataError(label, 0, "cannot be read");
     }
     text.erase(0, text.size() - withoutByteOrderMark(text).size());

@@ -7,6 +7,7 @@
 #include "data/LocalRefTable.h"
 #include "data/MessageText.h"
 #include "orbitra/ValueCodec.h"
+#include "data/NumberText.h"
 
 namespace orbitra {
 
@@ -124,11 +125,11 @@ bool ValueParser::readNumber(float& out, std::string_view key) {
     if (token.empty()) {
         return false;
     }
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), out);
-    if (error == std::errc::result_out_of_range) {
+    const NumberStatus status = parseNumber(token, out);
+    if (status == NumberStatus::OutOfRange) {
         lexer_->fail(quote(key) + " has a number out of range");
     }
-    return error == std::errc() && end == token.data() + token.size();
+    return status == NumberStatus::Ok;
 }
 
 bool ValueParser::readInteger(int32_t& out, std::string_view key) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -27,15 +28,13 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t length = read(fds[0], buffer, sizeof buffer - 1);
+        const std::string number = readLine(fds[0]);
         close(fds[0]);
-        if (length <= 0) {
+        if (number.empty()) {
             stop();
             throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
         }
-        display_ = ":";
-        display_.append(buffer, static_cast<std::size_t>(length - (buffer[length - 1] == '\n' ? 1 : 0)));
+        display_ = ":" + number;
     }
     ~XvfbDisplay() { stop(); }
     XvfbDisplay(const XvfbDisplay&) = delete;
@@ -45,6 +44,26 @@ public:
     const std::string& display() const { return display_; }
 
 private:
+    // The pipe is read to the end of the line: closed after part of it, Xvfb fails to write the
+    // rest ("Cannot write display number") and exits.
+    static std::string readLine(int fd) {
+        std::string line;
+        char c = 0;
+        for (;;) {
+            const ssize_t got = read(fd, &c, 1);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return {};  // Xvfb ended before it wrote a whole line
+            }
+            if (c == '\n') {
+                return line;
+            }
+            line += c;
+        }
+    }
+
     void stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Checks the code's form without changing it: the layout against .clang-format, then the checks of
+# .clang-tidy over every source file, through the debug build's compile database. Both always run;
+# the exit status is 1 when either found something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+status=0
+mapfile -t sources < <(git ls-files '*.h' '*.cpp')
+echo "== clang-format (${#sources[@]} files)"
+clang-format --dry-run -Werror "${sources[@]}" || status=1
+echo "== clang-tidy"
+cmake --preset debug >/dev/null
+run-clang-tidy -p build/debug -j "$(nproc)" -quiet "$PWD/(common|platform|game|player|track|ads|app|tests|bench)/.*\.cpp$" ||
+    status=1
+exit "$status"
