@@ -169,10 +169,11 @@ bool ScenePath::stepFromObject(std::string_view name) {
         kind_ = Kind::ObjectProperty;
         return true;
     }
-    for (const auto& component : object_->components()) {
-        const FieldInfo* field = engine_->classes().of(typeid(*component)).findField(name);
+    for (const auto& owned : object_->components()) {
+        Component& component = *owned;
+        const FieldInfo* field = engine_->classes().of(typeid(component)).findField(name);
         if (field != nullptr) {
-            takeField(*field, field->classLevel ? nullptr : component.get());
+            takeField(*field, field->classLevel ? nullptr : &component);
             return true;
         }
     }

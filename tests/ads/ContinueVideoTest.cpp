@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(object("otherCamera").activeSelf());
     }
     // The continue screen's message is gone from `seconds` after now, not a frame earlier.
-    void expectMessageFor(float seconds) {
+    void expectMessageFor(double seconds) {
         frames(framesOf(seconds) - 1);
         EXPECT_NE(label("adsContinue").text, "") << "cleared early, at frame " << engine().frame();
         frames(1);
@@ -64,7 +64,7 @@ TEST_F(ContinueVideoTest, AFailedVideoSaysSoInRedForThreeSecondsAndTheOfferStays
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "ERROR IN LOADING ADS");
     EXPECT_EQ(label("adsContinue").color, Rgba::red());
-    expectMessageFor(3.0f);
+    expectMessageFor(3.0);
 }
 
 TEST_F(ContinueVideoTest, AVideoThatIsNotReadyAsksToTryAgainLaterAndIsNotShown) {
@@ -72,7 +72,7 @@ TEST_F(ContinueVideoTest, AVideoThatIsNotReadyAsksToTryAgainLaterAndIsNotShown) 
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "PLEASE TRY AGAIN LATER");
     EXPECT_EQ(label("adsContinue").color, Rgba::red());
-    expectMessageFor(3.0f);
+    expectMessageFor(3.0);
     EXPECT_EQ(callsTo(trace.take(), "video"), Lines{});
 }
 
@@ -84,7 +84,7 @@ TEST_F(ContinueVideoTest, OfflineItSaysNoInternetForTwoSecondsInTheLabelsOwnColo
     expectStillOffered();
     EXPECT_EQ(label("adsContinue").text, "No Internet");
     EXPECT_EQ(label("adsContinue").color, Rgba(1, 1, 0, 1));
-    expectMessageFor(2.0f);
+    expectMessageFor(2.0);
     EXPECT_EQ(trace.take(), Lines{});
 }
 

@@ -16,7 +16,7 @@ protected:
         trace.take();
     }
     // The panel's message line is empty from `seconds` after `since` (a frame count), not a frame earlier.
-    void expectClearedAfter(float seconds, uint64_t since) {
+    void expectClearedAfter(double seconds, uint64_t since) {
         const uint64_t due = since + static_cast<uint64_t>(framesOf(seconds));
         frames(static_cast<int>(due - 1 - engine().frame()));
         EXPECT_NE(label("adsCanvas").text, "") << "cleared early, at frame " << engine().frame();
@@ -73,7 +73,7 @@ TEST_P(RewardVideoTest, TheResultDecidesTheGrantAndItsMessageGoesThreeSecondsLat
     EXPECT_EQ(label("adsCanvas").text, c.message);
     EXPECT_EQ(label("adsCanvas").color, c.color);
     EXPECT_EQ(callsTo(trace.take(), "zone"), Lines{}) << "a ready video leaves the zone service alone";
-    expectClearedAfter(3.0f, resultFrame);
+    expectClearedAfter(3.0, resultFrame);
     EXPECT_EQ(label("adsContinue").text, "") << "the clear empties both message lines";
 }
 
@@ -111,7 +111,7 @@ TEST_F(MoreDiamondsPanelTest, OfflineBothButtonsSayNoInternetInRedForThreeSecond
         pressButton(button);
         EXPECT_EQ(label("adsCanvas").text, "NO INTERNET");
         EXPECT_EQ(label("adsCanvas").color, Rgba::red());
-        expectClearedAfter(3.0f, engine().frame());
+        expectClearedAfter(3.0, engine().frame());
     }
     EXPECT_EQ(wallet(), 10);
     EXPECT_EQ(trace.take(), Lines{});
@@ -124,7 +124,7 @@ TEST_F(MoreDiamondsPanelTest, WithNoSourceAtAllTheZoneFallbackAsksToTryAgainLate
         pressButton(button);
         EXPECT_EQ(label("adsCanvas").text, "PLEASE TRY AGAIN LATER");
         EXPECT_EQ(label("adsCanvas").color, Rgba::red());
-        expectClearedAfter(3.0f, engine().frame());
+        expectClearedAfter(3.0, engine().frame());
     }
     EXPECT_EQ(wallet(), 10);
     EXPECT_EQ(callsTo(trace.take(), "zone"), Lines{}) << "nothing delivered, nothing shown";
@@ -158,7 +158,7 @@ TEST_F(MoreDiamondsPanelTest, AClearScheduledForAnEarlierMessageEmptiesALaterOne
     pressButton("twoDiamonds");
     frames(1);
     EXPECT_EQ(label("adsCanvas").text, "YOU GOT 2 DIAMONDS");
-    expectClearedAfter(3.0f, firstMessage);
+    expectClearedAfter(3.0, firstMessage);
 }
 
 TEST_F(MoreDiamondsPanelTest, AVideoResultArrivingAfterASceneReloadChangesNothing) {

@@ -26,7 +26,7 @@ class GameObject;
 class Random;
 class Services;
 class Transform;
-struct BuildConfig;
+class BuildConfig;
 struct RenderSettings;
 
 // The base of every game behaviour. The engine calls the hooks in its fixed frame order; the
