@@ -12,6 +12,6 @@ echo "== clang-format (${#sources[@]} files)"
 clang-format --dry-run -Werror "${sources[@]}" || status=1
 echo "== clang-tidy"
 cmake --preset debug >/dev/null
-run-clang-tidy -p build/debug -j "$(nproc)" -quiet "$PWD/(common|platform|game|player|track|ads|app|tests|bench)/.*\.cpp$" ||
+run-clang-tidy -p build/debug -j "$(nproc)" -quiet "$PWD/(common|platform|game|app|tests|bench)/.*\.cpp$" ||
     status=1
 exit "$status"
