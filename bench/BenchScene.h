@@ -4,8 +4,8 @@
 
 #include "data/AssetLibrary.h"
 #include "local/LocalEngine.h"
-#include "orbitra/Physics.h"
 #include "orbitra/ClassRegistry.h"
+#include "orbitra/Physics.h"
 #include "orbitra/Render.h"
 #include "store/SettingsStore.h"
 
@@ -66,7 +66,8 @@ inline SceneDesc benchScene(const ClassRegistry& classes) {
     ObjectDesc body;
     body.name = "holder";
     body.tag = "playerHolder";
-    body.components = {std::make_shared<BoxCollider>(), std::make_shared<RigidBody>(), std::make_shared<MeshRenderer>()};
+    body.components = {std::make_shared<BoxCollider>(), std::make_shared<RigidBody>(),
+                       std::make_shared<MeshRenderer>()};
     body.behaviours.push_back({classes.find("Runner"), true, {}});
     objects.push_back(body);
     for (int i = 0; i < 100; ++i) {

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "GameClasses.h"
-#include "flow/gameManager.h"
+#include "GameConfig.h"
+#include "GameRules.h"
 #include "automation/HeadlessRunner.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
-#include "local/LocalEngine.h"
-#include "store/SettingsStore.h"
-#include "GameConfig.h"
-#include "setup/GameConfigKeys.h"
-#include "GameRules.h"
 #include "engine/Engine.h"
+#include "flow/gameManager.h"
+#include "local/LocalEngine.h"
 #include "player/playerScript.h"
+#include "setup/GameConfigKeys.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::bench {
 namespace {

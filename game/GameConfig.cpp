@@ -10,8 +10,8 @@ std::string storeDetailsAddress(const BuildConfig& config, std::string_view pack
 }
 
 std::string developerPageAddress(const BuildConfig& config) {
-    return config.text(configKey::kStoreAddress) + "/store/apps/developer?id=" +
-           percentEncode(config.text(configKey::kDeveloperName));
+    return config.text(configKey::kStoreAddress) +
+           "/store/apps/developer?id=" + percentEncode(config.text(configKey::kDeveloperName));
 }
 
 }  // namespace orbitra::game

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "math/Vec2.h"
 #include "local/LocalAds.h"
+#include "math/Vec2.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <thread>
 
+#include "GameRules.h"
 #include "al/AlSoundDevice.h"
 #include "automation/CommandError.h"
 #include "automation/JsonWriter.h"
@@ -12,7 +13,6 @@
 #include "gl/Gl.h"
 #include "gl/GlRenderer.h"
 #include "ui/CanvasViewport.h"
-#include "GameRules.h"
 
 namespace orbitra::desktop {
 
@@ -135,9 +135,7 @@ void DesktopGame::handle(const WindowEvent& event) {
                 input.queueKeyDown(Input::kBackKey);
             }
             break;
-        case WindowEvent::Kind::Focus:
-            input.queueFocus(event.focused);
-            break;
+        case WindowEvent::Kind::Focus: input.queueFocus(event.focused); break;
     }
 }
 

@@ -8,18 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "automation/ScriptRunner.h"
+#include "automation/TraceWriter.h"
 #include "desktop/AdCard.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
-#include "automation/TraceWriter.h"
 #include "engine/Engine.h"
+#include "engine/FixedStepClock.h"
 #include "local/LocalEngine.h"
 #include "local/ProcessUrlOpener.h"
-#include "engine/FixedStepClock.h"
+#include "setup/GameSetup.h"
 #include "store/SettingsStore.h"
 #include "ui/Fonts.h"
-#include "setup/GameSetup.h"
-#include "automation/ScriptRunner.h"
 
 namespace orbitra {
 class AlSoundDevice;
@@ -36,8 +36,8 @@ public:
     // The script command the window adds to the runner's.
     static constexpr CommandHelp kScreenshotCommand{"screenshot FILE", "write the next drawn frame as a PNG"};
 
-    DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
-                std::ostream& out, std::ostream& err);
+    DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data, std::ostream& out,
+                std::ostream& err);
     ~DesktopGame();
 
     // Runs and draws the first frame, which builds the scene.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/CommandOptions.h"
 #include "automation/HeadlessOptions.h"
 #include "setup/ProgramInfo.h"
-#include "automation/CommandOptions.h"
 
 namespace orbitra::desktop {
 

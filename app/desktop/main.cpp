@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "GameClasses.h"
+#include "automation/CommandError.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/RenderBench.h"
-#include "GameClasses.h"
-#include "automation/CommandError.h"
 #include "orbitra/ClassRegistry.h"
-#include "store/DataFolder.h"
 #include "setup/ProgramInfo.h"
+#include "store/DataFolder.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/Autoplay.h"
 #include "GameClasses.h"
 #include "automation/CommandError.h"
 #include "automation/HeadlessRunner.h"
 #include "orbitra/ClassRegistry.h"
-#include "store/DataFolder.h"
 #include "setup/GameSetup.h"
 #include "setup/ProgramInfo.h"
+#include "store/DataFolder.h"
+#include "tools/Autoplay.h"
 
 namespace {
 

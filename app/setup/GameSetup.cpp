@@ -4,10 +4,10 @@
 #include <string>
 
 #include "GameConfig.h"
-#include "setup/GameConfigKeys.h"
 #include "GameRules.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
+#include "setup/GameConfigKeys.h"
 
 namespace orbitra {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "automation/HeadlessRunner.h"
-#include "orbitra/BuildConfig.h"
 #include "data/AssetLibrary.h"
+#include "orbitra/BuildConfig.h"
 
 namespace orbitra {
 

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "tools/LevelBot.h"
-#include "setup/GameSetup.h"
 #include "GameRules.h"
 #include "automation/CommandError.h"
 #include "automation/ValueText.h"
+#include "setup/GameSetup.h"
+#include "tools/LevelBot.h"
 
 namespace orbitra::tools {
 
@@ -47,8 +47,8 @@ int runAutoplay(const HeadlessOptions& options, int level, const ClassRegistry& 
     out << "autoplay: level " << level << ", seed " << options.seed << ", " << options.fps << " fps\n";
     LevelBot bot(classes, data->assets, data->config, botOptions, out);
     const LevelSolution solution = bot.solve();
-    out << "level " << level << (solution.cleared ? " cleared" : " not cleared") << " at frame "
-        << solution.frames << " after " << solution.replays << " replays\n";
+    out << "level " << level << (solution.cleared ? " cleared" : " not cleared") << " at frame " << solution.frames
+        << " after " << solution.replays << " replays\n";
     out << "taps:";
     out << ' ' << LevelBot::kStartTapFrame;
     for (const uint64_t frame : solution.taps) {

@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
-#include "automation/HeadlessOptions.h"
 #include "automation/CommandOptions.h"
+#include "automation/HeadlessOptions.h"
 
 namespace orbitra {
 class ClassRegistry;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "orbitra/ClassRegistry.h"
 #include "orbitra/ClassInfo.h"
+#include "orbitra/ClassRegistry.h"
 #include "orbitra/Value.h"
 
 namespace orbitra::tools {

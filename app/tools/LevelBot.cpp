@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <ostream>
 
-#include "flow/gameManager.h"
+#include "GameRules.h"
 #include "automation/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "flow/gameManager.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
-#include "GameRules.h"
-#include "engine/Engine.h"
 
 namespace orbitra::tools {
 

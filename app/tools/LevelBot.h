@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/BuildConfig.h"
 #include "data/AssetLibrary.h"
+#include "orbitra/BuildConfig.h"
 #include "orbitra/ClassRegistry.h"
 #include "tools/ClassFieldSnapshot.h"
 
@@ -16,8 +16,8 @@ struct LevelBotOptions {
     int level = 1;  // 1 to 60
     uint64_t seed = 1;
     int fps = 60;
-    int decisionEvery = 6;      // frames between the moments a tap may be tried
-    int lookBackFrames = 150;   // how far before a hit the search tries a tap
+    int decisionEvery = 6;     // frames between the moments a tap may be tried
+    int lookBackFrames = 150;  // how far before a hit the search tries a tap
     int maxReplays = 3000;
 };
 

@@ -105,8 +105,8 @@ Quat slerp(const Quat& from, const Quat& to, float t) {
         wFrom = std::sin((1.0f - f) * angle) * invSin;
         wTo = std::sin(f * angle) * invSin;
     }
-    const Quat mixed{from.x * wFrom + target.x * wTo, from.y * wFrom + target.y * wTo,
-                     from.z * wFrom + target.z * wTo, from.w * wFrom + target.w * wTo};
+    const Quat mixed{from.x * wFrom + target.x * wTo, from.y * wFrom + target.y * wTo, from.z * wFrom + target.z * wTo,
+                     from.w * wFrom + target.w * wTo};
     return mixed.normalized();
 }
 

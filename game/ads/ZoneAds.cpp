@@ -3,10 +3,10 @@
 
 #include "ads/ZoneAds.h"
 
+#include "GameConfig.h"
 #include "flow/gameManager.h"
 #include "orbitra/BuildConfig.h"
 #include "orbitra/Services.h"
-#include "GameConfig.h"
 
 namespace orbitra::game {
 

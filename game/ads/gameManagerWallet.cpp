@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "GameRules.h"
+#include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
 #include "flow/gameManager.h"
 #include "orbitra/Services.h"
-
-#include "ads/PreloadAds.h"
 
 namespace orbitra::game {
 

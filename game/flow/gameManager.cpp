@@ -1,6 +1,8 @@
 // gameManager: the creation step, the colour scheme, the two modes and their level texts, and
 // the sound effects and the sound switch.
 
+#include "flow/gameManager.h"
+
 #include <cstddef>
 #include <string>
 
@@ -9,8 +11,6 @@
 #include "orbitra/EngineError.h"
 #include "orbitra/Random.h"
 #include "orbitra/Render.h"
-
-#include "flow/gameManager.h"
 
 namespace orbitra::game {
 

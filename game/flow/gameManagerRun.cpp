@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameRules.h"
+#include "ads/PreloadAds.h"
 #include "flow/gameManager.h"
 #include "flow/timerScript.h"
 #include "orbitra/Services.h"
@@ -14,8 +15,6 @@
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
 #include "track/frameManager.h"
-
-#include "ads/PreloadAds.h"
 
 namespace orbitra::game {
 

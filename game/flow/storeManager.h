@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "orbitra/Sound.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/Sound.h"
 
 namespace orbitra::game {
 

@@ -2,9 +2,10 @@
 // of the scene. It runs as a routine of this behaviour, so it ends as soon as the
 // continue screen that carries it is deactivated.
 
+#include "flow/timerScript.h"
+
 #include <string>
 
-#include "flow/timerScript.h"
 #include "GameRules.h"
 
 namespace orbitra::game {

@@ -4,8 +4,8 @@
 
 #include "orbitra/Animation.h"
 #include "orbitra/Behaviour.h"
-#include "orbitra/Physics.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/Physics.h"
 #include "orbitra/Render.h"
 
 namespace orbitra::game {

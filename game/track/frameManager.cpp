@@ -1,9 +1,9 @@
 #include "track/frameManager.h"
-#include "GameRules.h"
 
 #include <cstddef>
 #include <string>
 
+#include "GameRules.h"
 #include "math/Quat.h"
 #include "orbitra/Random.h"
 

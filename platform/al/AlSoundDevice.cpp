@@ -1,10 +1,9 @@
 #include "al/AlSoundDevice.h"
 
-#include "al/QuietStandardError.h"
-
 #include <algorithm>
 #include <stdexcept>
 
+#include "al/QuietStandardError.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundSynth.h"
 #include "data/AssetLibrary.h"
@@ -72,8 +71,8 @@ void AlSoundDevice::addBuffers(const AssetLibrary& assets) {
         alGenBuffers(1, &buffer);
         expectNoAlError("no buffers");
         buffers_.emplace(recipe->name, buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), kSoundSampleRate);
+        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                     kSoundSampleRate);
         expectNoAlError("a sound buffer was refused");
     }
 }

@@ -1,6 +1,6 @@
-#include "orbitra/Animation.h"
-
 #include <algorithm>
+
+#include "orbitra/Animation.h"
 
 namespace orbitra {
 
@@ -14,8 +14,8 @@ T sampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (keys.empty()) {
         return T{};
     }
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe<T>& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& key) { return t < key.time; });
     if (next == keys.begin()) {
         return keys.front().value;
     }

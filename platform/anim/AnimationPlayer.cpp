@@ -1,9 +1,8 @@
-#include "orbitra/Animation.h"
-
 #include <cmath>
 
-#include "orbitra/EngineError.h"
 #include "engine/Engine.h"
+#include "orbitra/Animation.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/Render.h"
 #include "orbitra/Ui.h"
 

@@ -1,7 +1,7 @@
 #include "audio/AudioSystem.h"
 
-#include "math/Scalar.h"
 #include "engine/EngineListener.h"
+#include "math/Scalar.h"
 
 namespace orbitra {
 

@@ -1,6 +1,5 @@
-#include "orbitra/Sound.h"
-
 #include "engine/Engine.h"
+#include "orbitra/Sound.h"
 
 namespace orbitra {
 

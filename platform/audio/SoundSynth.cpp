@@ -1,8 +1,8 @@
 #include "audio/SoundSynth.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace orbitra {
@@ -73,16 +73,14 @@ private:
 
     double levelAt(double phase, double step) const {
         switch (voice_.waveform) {
-            case Waveform::Sine:
-                return std::sin(2.0 * std::numbers::pi * phase);
+            case Waveform::Sine: return std::sin(2.0 * std::numbers::pi * phase);
             case Waveform::Triangle:
                 // Shifted a quarter cycle so it starts at zero, rising.
                 return 1.0 - 4.0 * std::abs(std::fmod(phase + 0.25, 1.0) - 0.5);
             case Waveform::Square:
                 return (phase < 0.5 ? 1.0 : -1.0) + stepCorrection(phase, step) -
                        stepCorrection(std::fmod(phase + 0.5, 1.0), step);
-            case Waveform::Noise:
-                return noiseFrom_ + (noiseTo_ - noiseFrom_) * phase;
+            case Waveform::Noise: return noiseFrom_ + (noiseTo_ - noiseFrom_) * phase;
         }
         return 0.0;
     }
@@ -122,9 +120,7 @@ void mixVoice(const SoundVoice& voice, uint32_t seed, std::vector<double>& mix) 
     }
 }
 
-int16_t toSample(double level) {
-    return static_cast<int16_t>(std::lround(std::clamp(level, -1.0, 1.0) * INT16_MAX));
-}
+int16_t toSample(double level) { return static_cast<int16_t>(std::lround(std::clamp(level, -1.0, 1.0) * INT16_MAX)); }
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Services.h"
 #include "automation/CommandOptions.h"
+#include "orbitra/Services.h"
 
 namespace orbitra {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "local/LocalServices.h"
 #include "automation/HeadlessOptions.h"
 #include "engine/Engine.h"
+#include "local/LocalServices.h"
 
 namespace orbitra {
 

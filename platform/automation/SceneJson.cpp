@@ -8,9 +8,7 @@ namespace orbitra {
 
 namespace {
 
-void writeVec3(JsonWriter& json, Vec3 v) {
-    json.beginArray().number(v.x).number(v.y).number(v.z).endArray();
-}
+void writeVec3(JsonWriter& json, Vec3 v) { json.beginArray().number(v.x).number(v.y).number(v.z).endArray(); }
 
 void writeIdentity(JsonWriter& json, const GameObject& object) {
     json.key("id").number(static_cast<int64_t>(object.id()));
@@ -95,8 +93,13 @@ void writeScene(JsonWriter& json, Engine& engine) {
     json.key("loads").number(static_cast<int64_t>(engine.sceneLoads()));
     json.key("volume").number(engine.audio().masterVolume());
     json.key("fog").boolean(render.fog);
-    json.key("fogColor").beginArray().number(render.fogColor.r).number(render.fogColor.g).number(render.fogColor.b)
-        .number(render.fogColor.a).endArray();
+    json.key("fogColor")
+        .beginArray()
+        .number(render.fogColor.r)
+        .number(render.fogColor.g)
+        .number(render.fogColor.b)
+        .number(render.fogColor.a)
+        .endArray();
     writeClassFields(json, engine.classes());
     json.key("objects").beginArray();
     for (const GameObject* object : engine.world().objects()) {

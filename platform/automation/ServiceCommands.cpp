@@ -46,7 +46,8 @@ void videoCommand(LocalServices& services, const std::vector<std::string>& words
 void zoneCommand(LocalServices& services, const std::vector<std::string>& words) {
     if (words.size() == 3 && (words[2] == "deliver" || words[2] == "expire")) {
         try {
-            words[2] == "deliver" ? (void)services.zoneInterstitials().deliver() : services.zoneInterstitials().expire();
+            words[2] == "deliver" ? (void)services.zoneInterstitials().deliver()
+                                  : services.zoneInterstitials().expire();
         } catch (const EngineError& error) {
             throw CommandError(error.what());
         }

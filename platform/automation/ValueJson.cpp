@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "orbitra/Animation.h"
 #include "data/PrefabDesc.h"
+#include "orbitra/Animation.h"
 #include "orbitra/GameObject.h"
 
 namespace orbitra {

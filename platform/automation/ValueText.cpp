@@ -6,9 +6,9 @@
 
 #include "automation/CommandError.h"
 #include "data/AssetLibrary.h"
+#include "data/NumberText.h"
 #include "orbitra/ValueCodec.h"
 #include "scene/World.h"
-#include "data/NumberText.h"
 
 namespace orbitra {
 
@@ -123,7 +123,8 @@ Value parseValueText(std::string_view text, const FieldType& type, const World& 
             }
             throw CommandError("no clip '" + std::string(text) + "'");
         case ValueKind::Material:
-        case ValueKind::Array: throw CommandError("a script cannot set " + describe(type) + "; set one element: PATH[i]");
+        case ValueKind::Array:
+            throw CommandError("a script cannot set " + describe(type) + "; set one element: PATH[i]");
     }
     mismatch(text, type);
 }

@@ -1,7 +1,7 @@
 #include "orbitra/Behaviour.h"
 
-#include "orbitra/EngineError.h"
 #include "engine/Engine.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

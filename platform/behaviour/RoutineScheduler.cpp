@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/TimeTolerance.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/EngineError.h"
-#include "core/TimeTolerance.h"
 
 namespace orbitra {
 
@@ -37,8 +37,7 @@ void RoutineScheduler::resumePhase(RoutineWait::Kind phase, uint64_t frame, doub
     compact();
 }
 
-bool RoutineScheduler::due(const Routine::promise_type& p, RoutineWait::Kind phase, uint64_t frame,
-                           double now) const {
+bool RoutineScheduler::due(const Routine::promise_type& p, RoutineWait::Kind phase, uint64_t frame, double now) const {
     if (p.suspendedStamp >= phaseStamp_) {
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "orbitra/Behaviour.h"
 #include "core/TimeTolerance.h"
+#include "orbitra/Behaviour.h"
 #include "orbitra/ClassInfo.h"
 #include "scene/World.h"
 
@@ -23,7 +23,9 @@ void TimerQueue::callLater(Behaviour& owner, const OperationInfo& operation, dou
     push({due, 0, owner.gameObject().handle(), &owner, &operation, every});
 }
 
-void TimerQueue::destroyLater(GameObject& target, double due) { push({due, 0, target.handle(), nullptr, nullptr, 0.0}); }
+void TimerQueue::destroyLater(GameObject& target, double due) {
+    push({due, 0, target.handle(), nullptr, nullptr, 0.0});
+}
 
 void TimerQueue::runDue(double now) {
     const uint64_t firstLate = nextSequence_;

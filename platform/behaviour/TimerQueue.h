@@ -28,9 +28,9 @@ private:
         double due;
         uint64_t sequence;
         ObjectHandle object;
-        Behaviour* behaviour;           // nullptr for a delayed destroy
+        Behaviour* behaviour;  // nullptr for a delayed destroy
         const OperationInfo* operation;
-        double every;                   // 0 for a one-off
+        double every;  // 0 for a one-off
     };
     static bool later(const Timer& a, const Timer& b);
     void push(Timer timer);

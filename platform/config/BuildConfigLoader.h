@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "orbitra/BuildConfig.h"
 #include "data/DataError.h"
+#include "orbitra/BuildConfig.h"
 
 namespace orbitra {
 

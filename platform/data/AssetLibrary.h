@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/Animation.h"
 #include "audio/SoundRecipe.h"
 #include "data/PrefabDesc.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Render.h"
 #include "orbitra/Ui.h"
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "orbitra/Animation.h"
 #include "data/Lexer.h"
 #include "data/SectionHandler.h"
 #include "data/ValueParser.h"
+#include "orbitra/Animation.h"
 
 namespace orbitra {
 

@@ -6,8 +6,8 @@
 
 #include "data/Lexer.h"
 #include "data/MessageText.h"
-#include "orbitra/ClassInfo.h"
 #include "data/ValueParser.h"
+#include "orbitra/ClassInfo.h"
 
 namespace orbitra {
 

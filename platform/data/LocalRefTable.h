@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "orbitra/Value.h"
 #include "orbitra/ClassInfo.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

@@ -1,9 +1,8 @@
-#include "orbitra/ClassInfo.h"
-
+#include "data/MessageText.h"
+#include "data/NumberText.h"
 #include "math/Vec2.h"
 #include "math/Vec3.h"
-#include "data/NumberText.h"
-#include "data/MessageText.h"
+#include "orbitra/ClassInfo.h"
 
 namespace orbitra {
 

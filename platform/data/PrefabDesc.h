@@ -8,9 +8,9 @@
 #include "math/Quat.h"
 #include "math/Vec3.h"
 #include "orbitra/ClassInfo.h"
-#include "orbitra/Value.h"
-#include "orbitra/Render.h"
 #include "orbitra/Component.h"
+#include "orbitra/Render.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "orbitra/EngineError.h"
 #include "data/AssetLibrary.h"
 #include "data/KeyRule.h"
 #include "data/MessageText.h"
 #include "data/SectionReader.h"
 #include "orbitra/ClassRegistry.h"
+#include "orbitra/EngineError.h"
 #include "reflect/FieldCheck.h"
 
 namespace orbitra {
@@ -59,7 +59,10 @@ Value withoutLocalRefs(const Value& value) {
 
 SceneFileLoader::SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes,
                                  const AssetLibrary& library)
-    : classes_(&classes), library_(&library), lexer_(text, std::move(file)), values_(lexer_, ValueNames{&library, &refs_}) {}
+    : classes_(&classes),
+      library_(&library),
+      lexer_(text, std::move(file)),
+      values_(lexer_, ValueNames{&library, &refs_}) {}
 
 void SceneFileLoader::loadPrefab(PrefabDesc& prefab) {
     read("prefab", prefab, nullptr);

@@ -1,8 +1,9 @@
 #include "data/SectionReader.h"
-#include "data/MessageText.h"
 
 #include <algorithm>
 #include <string>
+
+#include "data/MessageText.h"
 
 namespace orbitra {
 

@@ -34,9 +34,9 @@ constexpr std::string_view kRequiredKeys[] = {"wave", "from", "duration", "gain"
 
 bool parseWaveform(std::string_view word, Waveform& waveform) {
     constexpr std::pair<std::string_view, Waveform> kWaveforms[] = {{"sine", Waveform::Sine},
-                                                                      {"square", Waveform::Square},
-                                                                      {"triangle", Waveform::Triangle},
-                                                                      {"noise", Waveform::Noise}};
+                                                                    {"square", Waveform::Square},
+                                                                    {"triangle", Waveform::Triangle},
+                                                                    {"noise", Waveform::Noise}};
     for (const auto& [name, value] : kWaveforms) {
         if (word == name) {
             waveform = value;

@@ -106,7 +106,8 @@ void SpriteFileLoader::key(std::string_view key, int line) {
     } else {
         applyKey<Sprite>(kSpriteKeys, key, "sprite", values_, lexer_, *sprite_);
     }
-    if ((key == "thickness" && sprite_->thickness <= 0.0f) || (key == "outlineWidth" && sprite_->outlineWidth <= 0.0f)) {
+    if ((key == "thickness" && sprite_->thickness <= 0.0f) ||
+        (key == "outlineWidth" && sprite_->outlineWidth <= 0.0f)) {
         lexer_.fail(concat({"'", key, "' must be more than 0"}));
     }
     keyLines_.emplace_back(std::string(key), line);
@@ -139,7 +140,8 @@ void SpriteFileLoader::checkCompanions() const {
 }
 
 int SpriteFileLoader::lineOf(std::string_view key) const {
-    const auto found = std::find_if(keyLines_.begin(), keyLines_.end(), [&](const auto& entry) { return entry.first == key; });
+    const auto found =
+        std::find_if(keyLines_.begin(), keyLines_.end(), [&](const auto& entry) { return entry.first == key; });
     return found == keyLines_.end() ? 0 : found->second;
 }
 

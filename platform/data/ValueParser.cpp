@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "math/Vec2.h"
 #include "data/AssetLibrary.h"
 #include "data/LocalRefTable.h"
 #include "data/MessageText.h"
-#include "orbitra/ValueCodec.h"
 #include "data/NumberText.h"
+#include "math/Vec2.h"
+#include "orbitra/ValueCodec.h"
 
 namespace orbitra {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "math/Rgba.h"
-#include "math/Vec3.h"
 #include "data/Lexer.h"
 #include "data/MessageText.h"
+#include "math/Rgba.h"
+#include "math/Vec3.h"
 #include "orbitra/ClassInfo.h"
 #include "orbitra/Value.h"
 

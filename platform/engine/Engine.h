@@ -8,13 +8,13 @@
 #include "audio/AudioSystem.h"
 #include "behaviour/RoutineScheduler.h"
 #include "behaviour/TimerQueue.h"
-#include "orbitra/BuildConfig.h"
-#include "orbitra/Random.h"
 #include "data/AssetLibrary.h"
 #include "engine/EngineListener.h"
 #include "engine/Input.h"
-#include "physics/ContactSystem.h"
+#include "orbitra/BuildConfig.h"
 #include "orbitra/ClassRegistry.h"
+#include "orbitra/Random.h"
+#include "physics/ContactSystem.h"
 #include "scene/World.h"
 
 namespace orbitra {

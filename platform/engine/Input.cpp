@@ -23,7 +23,9 @@ void Input::queuePress(Vec2 canvasPoint) { queue_.push_back({.kind = Kind::Press
 
 void Input::queueTouch() { queue_.push_back({.kind = Kind::Touch}); }
 
-void Input::queueButton(Button& button) { queue_.push_back({.kind = Kind::ButtonPress, .button = Ref<Button>(&button)}); }
+void Input::queueButton(Button& button) {
+    queue_.push_back({.kind = Kind::ButtonPress, .button = Ref<Button>(&button)});
+}
 
 void Input::queueKeyDown(int keyCode) { queue_.push_back({.kind = Kind::Key, .keyCode = keyCode}); }
 

@@ -4,10 +4,10 @@
 #include "gl/GlFrameTarget.h"
 #include "gl/GlSceneRenderer.h"
 #include "gl/GlUiRenderer.h"
+#include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
 #include "render/CameraView.h"
 #include "render/PngFile.h"
-#include "orbitra/GameObject.h"
 #include "scene/World.h"
 #include "ui/CanvasViewport.h"
 
@@ -58,7 +58,8 @@ void GlRenderer::drawCamera(const World& world, double time) {
     const int width = target_->width();
     const int height = target_->height();
     scene_->drawCamera(world, *camera, width, height, time);
-    ui_->drawWorldText(world, CameraView(*camera, static_cast<float>(width) / static_cast<float>(height)).viewProjection());
+    ui_->drawWorldText(world,
+                       CameraView(*camera, static_cast<float>(width) / static_cast<float>(height)).viewProjection());
     const BlurEffect* blur = camera->gameObject().getComponent<BlurEffect>();
     if (blur != nullptr && blur->enabled) {
         blur_->apply(target_->colorTexture(), width, height, blur->radius);

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "math/Vec2.h"
-#include "ui/Fonts.h"
 #include "render/ScreenCapture.h"
+#include "ui/Fonts.h"
 
 namespace orbitra {
 

@@ -65,7 +65,8 @@ GlSceneRenderer::Program::Program(const char* name, const std::string& vertex, c
     : program(name, vertex, fragment), uniforms(program) {}
 
 GlSceneRenderer::GlSceneRenderer()
-    : surface_("scene surface", concat({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
+    : surface_("scene surface",
+               concat({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
                shaders::kSurfaceFragment),
       glass_("scene glass", concat({shaders::kInstance, shaders::kGlassVertex}),
              concat({shaders::kFog, shaders::kLighting, shaders::kGlassFragment})),

@@ -131,10 +131,9 @@ void GlUiBatch::addText(const TextRun& run, const std::vector<GlyphQuad>& glyphs
         look.style[3] = run.shadowOffset.y * (uvMax.y - uvMin.y) / glyph.rect.size.y;
         const Vec2 min = glyph.rect.origin;
         const Vec2 max = glyph.rect.origin + glyph.rect.size;
-        const Vec3 positions[4] = {placement.transformPoint({min.x, min.y, 0.0f}),
-                                   placement.transformPoint({max.x, min.y, 0.0f}),
-                                   placement.transformPoint({min.x, max.y, 0.0f}),
-                                   placement.transformPoint({max.x, max.y, 0.0f})};
+        const Vec3 positions[4] = {
+            placement.transformPoint({min.x, min.y, 0.0f}), placement.transformPoint({max.x, min.y, 0.0f}),
+            placement.transformPoint({min.x, max.y, 0.0f}), placement.transformPoint({max.x, max.y, 0.0f})};
         const Vec2 locals[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
         addQuad(GlUiShader::kGlyphs, look, positions, locals);
     }
@@ -145,8 +144,7 @@ void GlUiBatch::clear() {
     runs_.clear();
 }
 
-void GlUiBatch::addQuad(GlUiShader::Variant variant, Vertex look, const Vec3 (&positions)[4],
-                        const Vec2 (&locals)[4]) {
+void GlUiBatch::addQuad(GlUiShader::Variant variant, Vertex look, const Vec3 (&positions)[4], const Vec2 (&locals)[4]) {
     if (runs_.empty() || runs_.back().variant != variant) {
         runs_.push_back({variant, vertices_.size() / 4, 0});
     }

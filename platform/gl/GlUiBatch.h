@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "math/Mat4.h"
 #include "gl/Gl.h"
 #include "gl/GlUiShader.h"
+#include "math/Mat4.h"
 #include "ui/GlyphQuad.h"
 #include "ui/UiDrawItem.h"
 

@@ -4,10 +4,10 @@
 #include <variant>
 #include <vector>
 
-#include "orbitra/EngineError.h"
 #include "gl/GlUiPassState.h"
-#include "scene/World.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/Ui.h"
+#include "scene/World.h"
 #include "ui/FontAtlas.h"
 
 namespace orbitra {

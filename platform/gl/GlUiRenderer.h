@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "math/Mat4.h"
-#include "math/Rgba.h"
-#include "math/Vec2.h"
 #include "gl/Gl.h"
 #include "gl/GlUiBatch.h"
 #include "gl/GlUiShader.h"
+#include "math/Mat4.h"
+#include "math/Rgba.h"
+#include "math/Vec2.h"
 #include "ui/UiDrawList.h"
 #include "ui/UiRect.h"
 

@@ -224,10 +224,11 @@ void main() {
 
 GlUiShader::GlUiShader() {
     constexpr const char* kDefines[kVariants] = {"#define GLYPHS\n", "", "#define SHADOW\n",
-                                                  "#define SHADOW\n#define EXTRAS\n"};
+                                                 "#define SHADOW\n#define EXTRAS\n"};
     constexpr const char* kNames[kVariants] = {"ui glyphs", "ui shapes", "ui shadowed shapes", "ui sprites"};
     for (std::size_t v = 0; v < kVariants; ++v) {
-        programs_[v] = std::make_unique<GlProgram>(kNames[v], kVertexSource, std::string(kDefines[v]) + kFragmentSource);
+        programs_[v] =
+            std::make_unique<GlProgram>(kNames[v], kVertexSource, std::string(kDefines[v]) + kFragmentSource);
         matrices_[v] = programs_[v]->uniform("uMatrix");
     }
     programs_[kGlyphs]->use();

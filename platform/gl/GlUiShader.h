@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "math/Mat4.h"
 #include "gl/GlProgram.h"
+#include "math/Mat4.h"
 
 namespace orbitra {
 

@@ -54,15 +54,22 @@ AndroidClass intentClass() {
              {"EXTRA_TEXT", "android.intent.extra.TEXT"s},
              {"EXTRA_INTENT", "android.intent.extra.INTENT"s},
              {"EXTRA_TITLE", "android.intent.extra.TITLE"s}},
-            {{"<init>", false, {}, [](AndroidHeap& heap, AndroidObjectRef, const AndroidArgs&) -> AndroidValue {
+            {{"<init>",
+              false,
+              {},
+              [](AndroidHeap& heap, AndroidObjectRef, const AndroidArgs&) -> AndroidValue {
                   return heap.add({.className = kIntent});
               }},
-             {"setAction", false, {kString},
+             {"setAction",
+              false,
+              {kString},
               [](AndroidHeap& heap, AndroidObjectRef self, const AndroidArgs& args) -> AndroidValue {
                   heap.at(self).action = textOf(args[0]);
                   return self;
               }},
-             {"setType", false, {kString},
+             {"setType",
+              false,
+              {kString},
               [](AndroidHeap& heap, AndroidObjectRef self, const AndroidArgs& args) -> AndroidValue {
                   heap.at(self).type = textOf(args[0]);
                   return self;
@@ -73,19 +80,22 @@ AndroidClass intentClass() {
 }
 
 AndroidClass uriClass() {
-    return {kUri,
-            {kParcelable},
-            {},
-            {{"parse", true, {kString}, [](AndroidHeap& heap, AndroidObjectRef, const AndroidArgs& args) -> AndroidValue {
-                  return heap.add({.className = kUri, .uriText = textOf(args[0])});
-              }}}};
+    return {
+        kUri,
+        {kParcelable},
+        {},
+        {{"parse", true, {kString}, [](AndroidHeap& heap, AndroidObjectRef, const AndroidArgs& args) -> AndroidValue {
+              return heap.add({.className = kUri, .uriText = textOf(args[0])});
+          }}}};
 }
 
 AndroidClass activityClass() {
     return {kActivity,
             {"android.content.Context"},
             {},
-            {{"startActivity", false, {kIntent},
+            {{"startActivity",
+              false,
+              {kIntent},
               [](AndroidHeap& heap, AndroidObjectRef, const AndroidArgs& args) -> AndroidValue {
                   heap.recordStarted(objectOf(args[0]));
                   return nullptr;
@@ -101,11 +111,15 @@ bool isPrimitive(std::string_view type) { return type == "int" || type == "boole
 }  // namespace
 
 AndroidClassTable::AndroidClassTable(AndroidObjectRef currentActivity)
-    : classes_{intentClass(), uriClass(), activityClass(), playerClass(currentActivity),
+    : classes_{intentClass(),
+               uriClass(),
+               activityClass(),
+               playerClass(currentActivity),
                {kString, {kCharSequence}, {}, {}}} {}
 
 const AndroidClass* AndroidClassTable::find(std::string_view name) const {
-    const auto found = std::find_if(classes_.begin(), classes_.end(), [&](const AndroidClass& c) { return c.name == name; });
+    const auto found =
+        std::find_if(classes_.begin(), classes_.end(), [&](const AndroidClass& c) { return c.name == name; });
     return found != classes_.end() ? &*found : nullptr;
 }
 

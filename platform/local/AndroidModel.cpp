@@ -179,7 +179,8 @@ AndroidClassRef AndroidModel::findClass(std::string_view className) {
 
 AndroidObjectRef AndroidModel::newObject(std::string_view className, const AndroidArgs& args) {
     record("new", std::string(className), "<init>", args);
-    return reported([&] { return std::get<AndroidObjectRef>(invoke(classNamed(className), "<init>", false, {}, args)); });
+    return reported(
+        [&] { return std::get<AndroidObjectRef>(invoke(classNamed(className), "<init>", false, {}, args)); });
 }
 
 AndroidValue AndroidModel::getStatic(const AndroidClassRef& cls, std::string_view field) {

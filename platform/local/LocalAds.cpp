@@ -106,7 +106,8 @@ void LocalZoneInterstitials::configure(std::string_view appId, const ZoneOptions
                                   " orientation=" + options.orientation + " zones=" + joinedText(zoneIds, ","));
 }
 
-ZoneInterstitials::Registration LocalZoneInterstitials::setHandlers(ZoneAdHandler onDelivered, ZoneAdHandler onExpired) {
+ZoneInterstitials::Registration LocalZoneInterstitials::setHandlers(ZoneAdHandler onDelivered,
+                                                                    ZoneAdHandler onExpired) {
     onDelivered_ = std::move(onDelivered);
     onExpired_ = std::move(onExpired);
     return ++registration_;
@@ -140,7 +141,8 @@ std::shared_ptr<const ZoneAd> LocalZoneInterstitials::deliver() {
     if (requestedZone_.empty() && zoneIds_.empty()) {
         throw EngineError("no zone to deliver an interstitial for: none was configured or requested");
     }
-    lastDelivered_ = std::make_shared<const ZoneAd>(ZoneAd{++lastId_, requestedZone_.empty() ? zoneIds_.front() : requestedZone_});
+    lastDelivered_ =
+        std::make_shared<const ZoneAd>(ZoneAd{++lastId_, requestedZone_.empty() ? zoneIds_.front() : requestedZone_});
     context_.trace().adCalled("zone", "deliver", describe(*lastDelivered_));
     notify(Notice::Delivered, lastDelivered_);
     return lastDelivered_;

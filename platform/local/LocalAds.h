@@ -113,7 +113,8 @@ class LocalZoneInterstitials : public ZoneInterstitials {
 public:
     explicit LocalZoneInterstitials(ServiceContext context) : context_(context) {}
 
-    void configure(std::string_view appId, const ZoneOptions& options, const std::vector<std::string>& zoneIds) override;
+    void configure(std::string_view appId, const ZoneOptions& options,
+                   const std::vector<std::string>& zoneIds) override;
     Registration setHandlers(ZoneAdHandler onDelivered, ZoneAdHandler onExpired) override;
     void releaseHandlers(Registration registration) override;
     void request(std::string_view zoneId) override;

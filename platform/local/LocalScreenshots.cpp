@@ -21,7 +21,8 @@ bool isPlainPngName(std::string_view name) {
 
 bool LocalScreenshots::take(std::string_view fileName) {
     const std::filesystem::path file = pathOf(fileName);
-    const bool ok = capture_ != nullptr && !dataFolder_.empty() && isPlainPngName(fileName) && capture_->capturePng(file);
+    const bool ok =
+        capture_ != nullptr && !dataFolder_.empty() && isPlainPngName(fileName) && capture_->capturePng(file);
     context_.trace().screenshotTaken(file.string(), ok);
     return ok;
 }

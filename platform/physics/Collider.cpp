@@ -1,6 +1,5 @@
-#include "orbitra/Physics.h"
-
 #include "orbitra/GameObject.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "orbitra/Physics.h"
 #include "orbitra/GameObject.h"
+#include "orbitra/Physics.h"
 #include "physics/Overlap.h"
 
 namespace orbitra {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "orbitra/Behaviour.h"
-#include "orbitra/Physics.h"
 #include "orbitra/GameObject.h"
+#include "orbitra/Physics.h"
 #include "physics/ColliderShape.h"
 #include "scene/World.h"
 

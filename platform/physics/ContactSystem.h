@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/Overlap.h"
 #include "orbitra/ObjectHandle.h"
+#include "physics/Overlap.h"
 
 namespace orbitra {
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "orbitra/Animation.h"
-#include "orbitra/Sound.h"
-#include "orbitra/Physics.h"
 #include "orbitra/ClassRegistry.h"
+#include "orbitra/Physics.h"
 #include "orbitra/Render.h"
-#include "render/MeshShapes.h"
+#include "orbitra/Sound.h"
 #include "orbitra/Ui.h"
+#include "render/MeshShapes.h"
 
 namespace orbitra {
 
@@ -57,7 +57,8 @@ Binding parseBinding(const std::string& text) {
         return {};
     }
     const std::size_t dot = text.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || text.find('.', dot + 1) != std::string::npos) {
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() ||
+        text.find('.', dot + 1) != std::string::npos) {
         throw EngineError("a binding is written Class.operation, not '" + text + "'");
     }
     return {text.substr(0, dot), text.substr(dot + 1)};
@@ -93,7 +94,8 @@ void registerRendering(ClassRegistry& r) {
     r.addComponent<Light>([](ClassBuilder<Light>& b) {
         b.field("color", &Light::color).field("intensity", &Light::intensity).atLeast(0.0f);
     });
-    r.addComponent<BlurEffect>([](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius).atLeast(0.0f); });
+    r.addComponent<BlurEffect>(
+        [](ClassBuilder<BlurEffect>& b) { b.field("radius", &BlurEffect::radius).atLeast(0.0f); });
     r.addComponent<ParticleBurst>([](ClassBuilder<ParticleBurst>& b) {
         b.field("count", &ParticleBurst::count)
             .atLeast(0.0f)
@@ -126,7 +128,9 @@ void registerPhysics(ClassRegistry& r) {
 
 void registerAnimationAndSound(ClassRegistry& r) {
     r.addComponent<AnimationPlayer>([](ClassBuilder<AnimationPlayer>& b) {
-        b.field("clips", &AnimationPlayer::clips).readOnly("clip", [](const AnimationPlayer& a) { return a.lastClip(); });
+        b.field("clips", &AnimationPlayer::clips).readOnly("clip", [](const AnimationPlayer& a) {
+            return a.lastClip();
+        });
     });
     r.addComponent<SoundPlayer>(
         [](ClassBuilder<SoundPlayer>& b) { b.field("volume", &SoundPlayer::volume).atLeast(0.0f); });

@@ -2,12 +2,12 @@
 
 #include <typeinfo>
 
-#include "orbitra/EngineError.h"
 #include "data/AssetLibrary.h"
 #include "data/MessageText.h"
 #include "orbitra/ClassRegistry.h"
-#include "render/MeshShapes.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/GameObject.h"
+#include "render/MeshShapes.h"
 
 namespace orbitra {
 
@@ -119,7 +119,8 @@ std::string missingRequirementMessage(std::string_view className, const Componen
                                       std::string_view object) {
     const std::string condition =
         requirement.whileTrue.empty() ? std::string() : concat({" while ", quoted(requirement.whileTrue), " is true"});
-    return concat({className, " needs ", withArticle(requirement.component), " on its object ", quoted(object), condition});
+    return concat(
+        {className, " needs ", withArticle(requirement.component), " on its object ", quoted(object), condition});
 }
 
 }  // namespace orbitra

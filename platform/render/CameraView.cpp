@@ -1,7 +1,7 @@
 #include "render/CameraView.h"
 
-#include "orbitra/Render.h"
 #include "orbitra/GameObject.h"
+#include "orbitra/Render.h"
 
 namespace orbitra {
 

@@ -5,8 +5,8 @@
 
 #include "math/Mat4.h"
 #include "math/Rgba.h"
-#include "render/CameraView.h"
 #include "orbitra/Render.h"
+#include "render/CameraView.h"
 #include "render/MeshShapes.h"
 
 namespace orbitra {

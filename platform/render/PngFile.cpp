@@ -14,6 +14,7 @@
 // Decodes PNG and nothing else.
 #define STBI_ONLY_PNG
 #include <stb_image.h>
+
 #include "core/ForeignCodeEnd.h"
 
 namespace orbitra {
@@ -87,8 +88,8 @@ std::optional<PngImage> readPng(const std::filesystem::path& path) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height,
-                                            &channels, kChannels);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels, kChannels);
     if (pixels == nullptr) {
         return std::nullopt;
     }

@@ -10,7 +10,6 @@
 
 namespace orbitra {
 
-
 // Interns tag names so objects carry a small id and find-by-tag indexes by it.
 class TagTable {
 public:

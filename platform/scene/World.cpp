@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "orbitra/Animation.h"
 #include "data/PrefabDesc.h"
 #include "engine/Engine.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Physics.h"
 #include "orbitra/Render.h"
 #include "orbitra/Ui.h"
@@ -157,7 +157,10 @@ void World::registerComponent(Component& component) {
             engine_->contacts().add(collider);
             break;
         }
-        case ComponentKind::RigidBody: object.hasRigidBody_ = true; engine_->contacts().bodyAdded(object); break;
+        case ComponentKind::RigidBody:
+            object.hasRigidBody_ = true;
+            engine_->contacts().bodyAdded(object);
+            break;
         case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
         case ComponentKind::Canvas: canvases_.push_back(&static_cast<Canvas&>(component)); break;
         case ComponentKind::Other: break;

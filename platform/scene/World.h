@@ -8,8 +8,8 @@
 #include "math/Quat.h"
 #include "math/Vec3.h"
 #include "orbitra/ClassInfo.h"
-#include "orbitra/Render.h"
 #include "orbitra/GameObject.h"
+#include "orbitra/Render.h"
 #include "scene/ObjectTable.h"
 #include "scene/TagTable.h"
 

@@ -74,8 +74,7 @@ Problem keyProblem(std::string_view key) {
         return byte <= ' ' || byte > '~';
     });
     if (bad != key.end()) {
-        return "has a space or a character that is not printable ASCII at byte " +
-               std::to_string(bad - key.begin());
+        return "has a space or a character that is not printable ASCII at byte " + std::to_string(bad - key.begin());
     }
     return std::nullopt;
 }
@@ -303,8 +302,7 @@ void SettingsStore::load() {
         return;
     }
     std::string text;
-    Problem problem =
-        type == fs::file_type::regular ? readAll(file_, text) : Problem("is not a regular file");
+    Problem problem = type == fs::file_type::regular ? readAll(file_, text) : Problem("is not a regular file");
     Entries loaded;
     if (!problem) {
         problem = parseStore(text, loaded);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/ForeignCodeBegin.h"
+#include "core/Utf8Reader.h"
 #include "orbitra/EngineError.h"
 #include "ui/DistanceField.h"
 #include "ui/FontFile.h"
-#include "core/Utf8Reader.h"
-
-#include "core/ForeignCodeBegin.h"
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
+
 #include "core/ForeignCodeEnd.h"
 
 namespace orbitra {
@@ -199,7 +199,8 @@ void FontAtlas::placeGlyphs(const stbtt_fontinfo& info, std::vector<Cell>& cells
         if (glyph.visible) {
             const Vec2 corner{static_cast<float>(cell.atlasX), static_cast<float>(cell.atlasY)};
             const Vec2 size{static_cast<float>(cell.cellWidth()), static_cast<float>(cell.cellHeight())};
-            glyph.offset = Vec2(static_cast<float>(cell.x0 - kSpread), static_cast<float>(cell.y0 - kSpread)) * emPerTexel;
+            glyph.offset =
+                Vec2(static_cast<float>(cell.x0 - kSpread), static_cast<float>(cell.y0 - kSpread)) * emPerTexel;
             glyph.size = size * emPerTexel;
             glyph.uvMin = scale(corner, texel);
             glyph.uvMax = scale(corner + size, texel);

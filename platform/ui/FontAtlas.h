@@ -39,9 +39,7 @@ public:
 
     const Glyph& glyph(char32_t codepoint) const { return glyphs_[slotOf(codepoint)]; }
     // The pen adjustment between two characters.
-    float kerning(char32_t left, char32_t right) const {
-        return kerning_[slotOf(left) * kSlots + slotOf(right)];
-    }
+    float kerning(char32_t left, char32_t right) const { return kerning_[slotOf(left) * kSlots + slotOf(right)]; }
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }  // below the baseline, positive
     // Baseline to baseline.

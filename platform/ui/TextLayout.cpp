@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/FontAtlas.h"
 #include "core/Utf8Reader.h"
+#include "ui/FontAtlas.h"
 
 namespace orbitra {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/GlyphQuad.h"
 #include "orbitra/Ui.h"
+#include "ui/GlyphQuad.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {

@@ -5,8 +5,8 @@
 
 #include "math/Rgba.h"
 #include "math/Vec2.h"
-#include "ui/ColorAdjust.h"
 #include "orbitra/Ui.h"
+#include "ui/ColorAdjust.h"
 #include "ui/UiRect.h"
 
 namespace orbitra {
@@ -16,7 +16,7 @@ struct SpriteQuad {
     UiRect rect;
     const Sprite* sprite = nullptr;  // nullptr: a plain rectangle in the colour
     Rgba color = Rgba::white();
-    ColorAdjust adjust;              // the look of the control's state
+    ColorAdjust adjust;  // the look of the control's state
     float fill = 1.0f;
     FillDirection fillDirection = FillDirection::Horizontal;
     // How far a pressed control has sunk; its shadow stays where it was.
@@ -28,7 +28,8 @@ struct SpriteQuad {
         switch (fillDirection) {
             case FillDirection::Horizontal: return {rect.origin, {rect.size.x * fill, rect.size.y}};
             case FillDirection::Vertical:
-                return {{rect.origin.x, rect.origin.y + rect.size.y * (1.0f - fill)}, {rect.size.x, rect.size.y * fill}};
+                return {{rect.origin.x, rect.origin.y + rect.size.y * (1.0f - fill)},
+                        {rect.size.x, rect.size.y * fill}};
             case FillDirection::Radial: break;
         }
         return rect;

@@ -1,9 +1,9 @@
 #include "ui/UiDrawList.h"
 
-#include "orbitra/EngineError.h"
 #include "data/AssetLibrary.h"
-#include "scene/World.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/Ui.h"
+#include "scene/World.h"
 #include "ui/FontAtlas.h"
 #include "ui/UiSystem.h"
 

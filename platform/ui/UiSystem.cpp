@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "scene/World.h"
 #include "orbitra/Ui.h"
+#include "scene/World.h"
 
 namespace orbitra {
 
@@ -97,7 +97,8 @@ TouchArea* UiSystem::touchArea() const {
 
 Button* UiSystem::buttonBoundTo(std::string_view operation) const {
     for (GameObject* object : drawOrder()) {
-        if (auto* button = object->getComponent<Button>(); button && button->enabled && button->onPress.operation == operation) {
+        if (auto* button = object->getComponent<Button>();
+            button && button->enabled && button->onPress.operation == operation) {
             return button;
         }
     }

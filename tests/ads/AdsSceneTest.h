@@ -19,7 +19,9 @@ namespace orbitra::test {
 
 // The service trace, with the sounds the game asked for.
 struct AdsTrace : ServiceTrace {
-    void soundPlayed(std::string_view clip, float /*volume*/) override { lines.push_back("sound " + std::string(clip)); }
+    void soundPlayed(std::string_view clip, float /*volume*/) override {
+        lines.push_back("sound " + std::string(clip));
+    }
 };
 
 class AdsSceneTest : public GameHarness {

@@ -52,8 +52,9 @@ TEST_P(ContinueResultTest, AWatchedOrSkippedVideoResumesTheRunForFree) {
     EXPECT_NEAR(holderZ(), hitZ - 30.0f, 0.1f) << "stepped back 30 units, then moving again";
     EXPECT_EQ(wallet(), 5);
     EXPECT_EQ(game::gameManager::diamondNeeded, 1) << "a video continue does not raise the price";
-    EXPECT_EQ(trace.take(), (Lines{"ad video show video", "ad video result video " + std::string(videoResultName(GetParam())),
-                                   "sound click"}));
+    EXPECT_EQ(trace.take(),
+              (Lines{"ad video show video", "ad video result video " + std::string(videoResultName(GetParam())),
+                     "sound click"}));
 }
 
 TEST_F(ContinueVideoTest, AFailedVideoSaysSoInRedForThreeSecondsAndTheOfferStays) {

@@ -50,12 +50,13 @@ class RewardVideoTest : public MoreDiamondsPanelTest, public ::testing::WithPara
 // failure is the one message shown in green.
 INSTANTIATE_TEST_SUITE_P(
     Results, RewardVideoTest,
-    ::testing::Values(VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Finished, 6, "YOU GOT 6 DIAMONDS", Rgba::green()},
-                      VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Skipped, 0, "YOU SKIPPED AD", Rgba::red()},
-                      VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Failed, 0, "ERROR IN LOADING ADS", Rgba::red()},
-                      VideoCase{"twoDiamonds", "video", VideoResult::Finished, 2, "YOU GOT 2 DIAMONDS", Rgba::green()},
-                      VideoCase{"twoDiamonds", "video", VideoResult::Skipped, 2, "YOU GOT 2 DIAMONDS", Rgba::green()},
-                      VideoCase{"twoDiamonds", "video", VideoResult::Failed, 0, "ERROR IN LOADING ADS", Rgba::green()}),
+    ::testing::Values(
+        VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Finished, 6, "YOU GOT 6 DIAMONDS", Rgba::green()},
+        VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Skipped, 0, "YOU SKIPPED AD", Rgba::red()},
+        VideoCase{"sixDiamonds", "rewardedVideo", VideoResult::Failed, 0, "ERROR IN LOADING ADS", Rgba::red()},
+        VideoCase{"twoDiamonds", "video", VideoResult::Finished, 2, "YOU GOT 2 DIAMONDS", Rgba::green()},
+        VideoCase{"twoDiamonds", "video", VideoResult::Skipped, 2, "YOU GOT 2 DIAMONDS", Rgba::green()},
+        VideoCase{"twoDiamonds", "video", VideoResult::Failed, 0, "ERROR IN LOADING ADS", Rgba::green()}),
     [](const auto& test) { return std::string(test.param.button) + std::string(videoResultName(test.param.result)); });
 
 TEST_P(RewardVideoTest, TheResultDecidesTheGrantAndItsMessageGoesThreeSecondsLater) {

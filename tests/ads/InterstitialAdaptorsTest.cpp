@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AdsSceneTest.h"
 #include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
-#include "AdsSceneTest.h"
 
 namespace orbitra::test {
 namespace {

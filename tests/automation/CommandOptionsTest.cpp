@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/Autoplay.h"
 #include "automation/CommandError.h"
 #include "automation/CommandOptions.h"
 #include "automation/HeadlessOptions.h"
+#include "tools/Autoplay.h"
 
 namespace orbitra::test {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "orbitra/Sound.h"
+#include "RunnerFixture.h"
 #include "orbitra/Physics.h"
 #include "orbitra/Render.h"
+#include "orbitra/Sound.h"
 #include "orbitra/Ui.h"
-#include "RunnerFixture.h"
 
 namespace orbitra::test {
 namespace {
@@ -97,7 +97,8 @@ TEST_P(FieldRulesTest, TheLoaderAndTheRunnerRefuseTheValueWithOneMessage) {
     EXPECT_EQ(load.status, 2);
     EXPECT_EQ(load.err, "scenes/SampleScene.scene:" + std::to_string(line) + ": " + c.message + "\n");
 
-    const RunResult set = run(kScene, std::string("frames 1\nset ") + c.path + " " + c.scriptValue + "\nget engine.frame\n");
+    const RunResult set =
+        run(kScene, std::string("frames 1\nset ") + c.path + " " + c.scriptValue + "\nget engine.frame\n");
     EXPECT_EQ(set.status, 1);
     EXPECT_EQ(set.err, std::string("orbitra: script line 2: ") + c.path + ": " + c.message + "\n");
     EXPECT_TRUE(set.lines.empty()) << "the run goes no further";
@@ -116,10 +117,12 @@ const BrokenRule kBrokenRules[] = {
     {"[component Image]", "fill = 1.5", "@ui.fill", "1.5", "'fill' must be within 0..1"},
     {"[component Image]", "sprite = \"buton\"", "@ui.sprite", "buton", "unknown sprite 'buton'"},
     {"[behaviour Lamp]", "brightness = 2", "Lamp.brightness", "2", "'brightness' must be within 0..1"},
-    {"[behaviour Lamp]", "meter = @plain", "Lamp.meter", "@plain", "'meter' needs an Image, and object 'plain' has none"},
-    {"[behaviour Lamp]", "box = @plain", "Lamp.box", "@plain", "'box' needs a BoxCollider, and object 'plain' has none"},
-    {"[behaviour Lamp]", "lit = true", "Lamp.lit", "true", "Lamp needs a MeshRenderer on its object 'lamp' while 'lit' is true",
-     true},
+    {"[behaviour Lamp]", "meter = @plain", "Lamp.meter", "@plain",
+     "'meter' needs an Image, and object 'plain' has none"},
+    {"[behaviour Lamp]", "box = @plain", "Lamp.box", "@plain",
+     "'box' needs a BoxCollider, and object 'plain' has none"},
+    {"[behaviour Lamp]", "lit = true", "Lamp.lit", "true",
+     "Lamp needs a MeshRenderer on its object 'lamp' while 'lit' is true", true},
 };
 INSTANTIATE_TEST_SUITE_P(EveryKindOfRule, FieldRulesTest, ::testing::ValuesIn(kBrokenRules));
 

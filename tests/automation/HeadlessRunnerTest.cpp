@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "automation/CommandError.h"
 #include "RunnerFixture.h"
+#include "automation/CommandError.h"
 
 namespace orbitra::test {
 namespace {
@@ -25,10 +25,10 @@ TEST(HeadlessRunner, TheFirstSceneIsBuiltInTheFirstFrameAfterTheStoreIsPrepared)
         "get Pilot.level\nget engine.frame\nget engine.scene\nget @dia.text\nget Pilot.speeds\nget Pilot.coin\n"
         "get Pilot.lastCoin.position\nget store.gameLevel\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.lines, (Lines{value("Pilot.level", "4"), value("engine.frame", "1"), value("engine.scene", "1"),
-                                value("@dia.text", "\"0\""), value("Pilot.speeds", "[1,2,3]"),
-                                value("Pilot.coin", "\"coin\""), value("Pilot.lastCoin.position", "[0,0,5]"),
-                                value("store.gameLevel", "4")}));
+    EXPECT_EQ(run.lines,
+              (Lines{value("Pilot.level", "4"), value("engine.frame", "1"), value("engine.scene", "1"),
+                     value("@dia.text", "\"0\""), value("Pilot.speeds", "[1,2,3]"), value("Pilot.coin", "\"coin\""),
+                     value("Pilot.lastCoin.position", "[0,0,5]"), value("store.gameLevel", "4")}));
 }
 
 TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
@@ -43,11 +43,10 @@ TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
         "call Pilot.pointerDown\nframes 1\nget Pilot.taps\n"
         "seconds 0.5\nget engine.frame\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.lines,
-              (Lines{value("Pilot.taps", "0"), value("Pilot.taps", "2"), value("@dia.text", "\"2\""),
-                     value("Pilot.pays", "1"), value("Pilot.pays", "2"), value("Pilot.taps", "3"),
-                     value("Pilot.backPresses", "1"), value("Pilot.focused", "false"), value("Pilot.taps", "3"),
-                     value("Pilot.taps", "4"), value("engine.frame", "39")}));
+    EXPECT_EQ(run.lines, (Lines{value("Pilot.taps", "0"), value("Pilot.taps", "2"), value("@dia.text", "\"2\""),
+                                value("Pilot.pays", "1"), value("Pilot.pays", "2"), value("Pilot.taps", "3"),
+                                value("Pilot.backPresses", "1"), value("Pilot.focused", "false"),
+                                value("Pilot.taps", "3"), value("Pilot.taps", "4"), value("engine.frame", "39")}));
 }
 
 TEST(HeadlessRunner, ABehavioursOwnFlagSwitchesItsFrameSteps) {
@@ -56,9 +55,10 @@ TEST(HeadlessRunner, ABehavioursOwnFlagSwitchesItsFrameSteps) {
         "set Pilot.enabled true\nkey back\nframes 1\nget Pilot.backPresses\nget Pilot.enabled\n"
         "set Pilot.position 0,0,3\nget @controller.position\nget Pilot.label.anchoredPosition\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.lines, (Lines{value("Pilot.enabled", "true"), value("Pilot.backPresses", "0"),
-                                value("Pilot.backPresses", "1"), value("Pilot.enabled", "true"),
-                                value("@controller.position", "[0,0,3]"), value("Pilot.label.anchoredPosition", "[0,0]")}));
+    EXPECT_EQ(run.lines,
+              (Lines{value("Pilot.enabled", "true"), value("Pilot.backPresses", "0"), value("Pilot.backPresses", "1"),
+                     value("Pilot.enabled", "true"), value("@controller.position", "[0,0,3]"),
+                     value("Pilot.label.anchoredPosition", "[0,0]")}));
 }
 
 TEST(HeadlessRunner, ObjectsListsLiveObjectsAndDumpIsOneLine) {
@@ -66,9 +66,12 @@ TEST(HeadlessRunner, ObjectsListsLiveObjectsAndDumpIsOneLine) {
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0].rfind("{\"objects\":[{\"id\":", 0), 0u) << run.lines[0];
-    EXPECT_NE(run.lines[0].find(R"("name":"controller","tag":"pivot","prefab":null,"active":true,"visible":true,"position":[0,0,0]})"),
-              std::string::npos);
-    EXPECT_NE(run.lines[0].find(R"("name":"coin","tag":"coin","prefab":"coin","active":true,"visible":true,"position":[0,0,5]})"),
+    EXPECT_NE(
+        run.lines[0].find(
+            R"("name":"controller","tag":"pivot","prefab":null,"active":true,"visible":true,"position":[0,0,0]})"),
+        std::string::npos);
+    EXPECT_NE(run.lines[0].find(
+                  R"("name":"coin","tag":"coin","prefab":"coin","active":true,"visible":true,"position":[0,0,5]})"),
               std::string::npos);
     EXPECT_NE(run.lines[1].find(R"("scene":"SampleScene","loads":1)"), std::string::npos);
     EXPECT_NE(run.lines[1].find(R"("Pilot.starts":)"), std::string::npos);
@@ -174,7 +177,8 @@ TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {
 
 TEST(HeadlessOptions, BadOptionsAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--fps", "0"}, {"--fps"}, {"--net", "wifi"}, {"--device", "ios"}, {"--seed", "-1"}, {"--colour", "x"}, {"stray"}};
+        {"--fps", "0"},   {"--fps"},         {"--net", "wifi"}, {"--device", "ios"},
+        {"--seed", "-1"}, {"--colour", "x"}, {"stray"}};
     for (const auto& args : cases) {
         EXPECT_THROW(parseHeadlessOptions(args, {}), CommandError) << args.front();
     }

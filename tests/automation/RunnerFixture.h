@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Animation.h"
-#include "orbitra/Sound.h"
-#include "automation/HeadlessRunner.h"
-#include "engine/Engine.h"
-#include "orbitra/ClassBuilder.h"
-#include "orbitra/Ui.h"
-#include "data/TempAssetFolder.h"
-#include "setup/GameSetup.h"
 #include "GameConfig.h"
 #include "GameRules.h"
+#include "automation/HeadlessRunner.h"
+#include "data/TempAssetFolder.h"
+#include "engine/Engine.h"
+#include "orbitra/Animation.h"
+#include "orbitra/ClassBuilder.h"
+#include "orbitra/Sound.h"
+#include "orbitra/Ui.h"
+#include "setup/GameSetup.h"
 
 namespace orbitra::test {
 
@@ -59,7 +59,8 @@ public:
         level = engineOf(*this).readSetting("gameLevel");
         lastCoin = instantiate(coin, {0, 0, 5}, Quat::identity()).handle();
         Services& services = engineOf(*this).services();
-        services.preloadInterstitials().setKey(engineOf(*this).buildConfig().secret(game::configKey::kPreloadKey).reveal());
+        services.preloadInterstitials().setKey(
+            engineOf(*this).buildConfig().secret(game::configKey::kPreloadKey).reveal());
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
         zoneRegistration_ = services.zoneInterstitials().setHandlers(
@@ -90,7 +91,9 @@ public:
         engineOf(*this).audio().setMasterVolume(0.0f);
     }
     void locked() { ++pays; }
-    void openStore() { engineOf(*this).services().webPages().open("https://play.google.com/store/apps/details?id=x.y"); }
+    void openStore() {
+        engineOf(*this).services().webPages().open("https://play.google.com/store/apps/details?id=x.y");
+    }
     void openScript() { engineOf(*this).services().webPages().open("javascript:alert(1)"); }
     void quitGame() { engineOf(*this).services().application().requestQuit(); }
     void shot() { engineOf(*this).services().screenshots().take("shot.png"); }

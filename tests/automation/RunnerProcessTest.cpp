@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,11 +127,35 @@ ProgramRun runOrbitra(std::vector<std::string> args) {
 
 // Every option and command of the runner's contract, as help must list them.
 const char* const kContract[] = {
-    "--assets DIR", "--data-dir DIR", "--seed N", "--fps N", "--net none|mobile|lan", "--device desktop|android",
-    "--trace", "--script FILE|-", "--help", "--version",
-    "frames N", "seconds S", "tap", "press OP", "pointer X Y", "key back", "net none|mobile|lan", "focus on|off",
-    "ads video ready PLACEMENT yes|no", "ads video result finished|skipped|failed", "ads preload ready yes|no",
-    "ads zone deliver", "ads zone expire", "set PATH VALUE", "call CLASS.OP", "get PATH", "objects", "dump", "quit",
+    "--assets DIR",
+    "--data-dir DIR",
+    "--seed N",
+    "--fps N",
+    "--net none|mobile|lan",
+    "--device desktop|android",
+    "--trace",
+    "--script FILE|-",
+    "--help",
+    "--version",
+    "frames N",
+    "seconds S",
+    "tap",
+    "press OP",
+    "pointer X Y",
+    "key back",
+    "net none|mobile|lan",
+    "focus on|off",
+    "ads video ready PLACEMENT yes|no",
+    "ads video result finished|skipped|failed",
+    "ads preload ready yes|no",
+    "ads zone deliver",
+    "ads zone expire",
+    "set PATH VALUE",
+    "call CLASS.OP",
+    "get PATH",
+    "objects",
+    "dump",
+    "quit",
 };
 
 TEST(RunnerProgram, HelpListsEveryOptionAndCommandAndVersionNamesTheBuild) {

@@ -132,14 +132,10 @@ TEST_F(ScenePathTest, APathAtAComponentSetsItsFieldsItsFlagAndItsObjectsProperti
         std::string reads;
     };
     const Write writes[] = {
-        {"Probe.enabled", "false", "false"},
-        {"Probe.position", "0,2,50", "[0,2,50]"},
-        {"Keeper.probe.ticks", "6", "6"},
-        {"Keeper.probe.localPosition", "1,2,3", "[1,2,3]"},
-        {"Probe.box.enabled", "false", "false"},
-        {"Probe.box.active", "false", "false"},
-        {"Keeper.probe.enabled", "true", "true"},
-        {"Keeper.probe.active", "false", "false"},
+        {"Probe.enabled", "false", "false"},      {"Probe.position", "0,2,50", "[0,2,50]"},
+        {"Keeper.probe.ticks", "6", "6"},         {"Keeper.probe.localPosition", "1,2,3", "[1,2,3]"},
+        {"Probe.box.enabled", "false", "false"},  {"Probe.box.active", "false", "false"},
+        {"Keeper.probe.enabled", "true", "true"}, {"Keeper.probe.active", "false", "false"},
     };
     for (const Write& w : writes) {
         set(w.path, w.value);
@@ -204,15 +200,9 @@ TEST_F(ScenePathTest, BadPathsAndValuesAreCommandErrors) {
         }
     }
     const std::pair<std::string, std::string> writes[] = {
-        {"@holder.visible", "true"},
-        {"engine.frame", "3"},
-        {"Probe.ticks", "many"},
-        {"Probe.box", "@dia"},
-        {"store.gameLevel", "1.5"},
-        {"Probe.speeds", "1,2"},
-        {"@holder.position", "1,2"},
-        {"Probe.enabled", "maybe"},
-        {"Keeper.probe.visible", "false"},
+        {"@holder.visible", "true"}, {"engine.frame", "3"},      {"Probe.ticks", "many"},
+        {"Probe.box", "@dia"},       {"store.gameLevel", "1.5"}, {"Probe.speeds", "1,2"},
+        {"@holder.position", "1,2"}, {"Probe.enabled", "maybe"}, {"Keeper.probe.visible", "false"},
     };
     for (const auto& [path, value] : writes) {
         EXPECT_THROW(set(path, value), CommandError) << path << " = " << value;

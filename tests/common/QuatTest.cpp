@@ -1,8 +1,8 @@
-#include "math/Quat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "math/Quat.h"
 
 namespace orbitra {
 namespace {
@@ -13,9 +13,9 @@ namespace {
         const Vec3 e = expected * probe;
         const Vec3 a = actual * probe;
         if (e != a) {
-            return ::testing::AssertionFailure() << "probe (" << probe.x << ", " << probe.y << ", " << probe.z
-                                                 << ") goes to (" << a.x << ", " << a.y << ", " << a.z
-                                                 << ") instead of (" << e.x << ", " << e.y << ", " << e.z << ")";
+            return ::testing::AssertionFailure()
+                   << "probe (" << probe.x << ", " << probe.y << ", " << probe.z << ") goes to (" << a.x << ", " << a.y
+                   << ", " << a.z << ") instead of (" << e.x << ", " << e.y << ", " << e.z << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -56,8 +56,8 @@ TEST(QuatTest, EulerAnglesTurnZThenXThenYAboutFixedAxes) {
 }
 
 TEST(QuatTest, FullTurnsAreTheIdentity) {
-    const Vec3 fullTurns[] = {{360.0f, 0.0f, 0.0f}, {0.0f, 360.0f, 0.0f}, {0.0f, 0.0f, 360.0f},
-                              {360.0f, -360.0f, 720.0f}};
+    const Vec3 fullTurns[] = {
+        {360.0f, 0.0f, 0.0f}, {0.0f, 360.0f, 0.0f}, {0.0f, 0.0f, 360.0f}, {360.0f, -360.0f, 720.0f}};
     for (const Vec3 degrees : fullTurns) {
         SCOPED_TRACE(testing::Message() << "euler " << degrees.x << ", " << degrees.y << ", " << degrees.z);
         const Quat q = Quat::fromEuler(degrees);
@@ -86,9 +86,9 @@ TEST(QuatTest, ProductTurnsByTheRightFactorFirstAndInverseUndoes) {
 
 TEST(QuatTest, EulerReadBackRebuildsTheRotationWithAnglesInRange) {
     const Vec3 table[] = {
-        {0.0f, 0.0f, 0.0f},        {10.0f, 20.0f, 30.0f},     {-30.0f, -45.0f, -60.0f},  {350.0f, 10.0f, 200.0f},
-        {45.0f, 400.0f, 720.0f},   {89.0f, 179.0f, 271.0f},   {91.0f, 30.0f, 60.0f},     {269.0f, 300.0f, 5.0f},
-        {180.0f, 0.0f, 0.0f},      {0.0f, 180.0f, 180.0f},    {0.0f, -1e-6f, 0.0f},      {-1e-6f, 0.0f, -1e-6f},
+        {0.0f, 0.0f, 0.0f},       {10.0f, 20.0f, 30.0f},   {-30.0f, -45.0f, -60.0f}, {350.0f, 10.0f, 200.0f},
+        {45.0f, 400.0f, 720.0f},  {89.0f, 179.0f, 271.0f}, {91.0f, 30.0f, 60.0f},    {269.0f, 300.0f, 5.0f},
+        {180.0f, 0.0f, 0.0f},     {0.0f, 180.0f, 180.0f},  {0.0f, -1e-6f, 0.0f},     {-1e-6f, 0.0f, -1e-6f},
         {120.0f, -200.0f, 33.0f},
     };
     for (const Vec3 degrees : table) {
@@ -102,7 +102,7 @@ TEST(QuatTest, EulerReadBackRebuildsTheRotationWithAnglesInRange) {
 
 TEST(QuatTest, EulerReadBackLookingStraightUpOrDown) {
     const Vec3 table[] = {
-        {90.0f, 0.0f, 0.0f}, {90.0f, 30.0f, 40.0f}, {90.0f, 300.0f, 170.0f},
+        {90.0f, 0.0f, 0.0f},  {90.0f, 30.0f, 40.0f},  {90.0f, 300.0f, 170.0f},
         {270.0f, 0.0f, 0.0f}, {270.0f, 30.0f, 40.0f}, {-90.0f, 200.0f, 10.0f},
     };
     for (const Vec3 degrees : table) {
@@ -146,8 +146,7 @@ TEST(QuatTest, SlerpKeepsAnEvenPaceOverWideAndNarrowArcs) {
         {Quat::identity(), Quat::fromEuler(0.0f, 0.0f, 160.0f), 0.75f, Quat::fromEuler(0.0f, 0.0f, 120.0f)},
         {Quat::fromEuler(30.0f, 0.0f, 0.0f), Quat::fromEuler(-60.0f, 0.0f, 0.0f), 1.0f / 3.0f,
          Quat::fromEuler(0.0f, 0.0f, 0.0f)},
-        {Quat::fromEuler(0.0f, 1.0f, 0.0f), Quat::fromEuler(0.0f, 2.0f, 0.0f), 0.5f,
-         Quat::fromEuler(0.0f, 1.5f, 0.0f)},
+        {Quat::fromEuler(0.0f, 1.0f, 0.0f), Quat::fromEuler(0.0f, 2.0f, 0.0f), 0.5f, Quat::fromEuler(0.0f, 1.5f, 0.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);

@@ -1,6 +1,6 @@
-#include "math/Rgba.h"
-
 #include <gtest/gtest.h>
+
+#include "math/Rgba.h"
 
 namespace orbitra {
 namespace {
@@ -13,11 +13,7 @@ TEST(RgbaTest, LerpMixesEveryChannelIncludingAlphaAndClampsTheFraction) {
         Rgba expected;
     };
     const Case cases[] = {
-        {-0.5f, from},
-        {0.0f, from},
-        {0.25f, {0.25f, 0.75f, 0.5f, 0.25f}},
-        {1.0f, to},
-        {3.0f, to},
+        {-0.5f, from}, {0.0f, from}, {0.25f, {0.25f, 0.75f, 0.5f, 0.25f}}, {1.0f, to}, {3.0f, to},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);

@@ -1,8 +1,8 @@
-#include "math/Vec3.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "math/Vec3.h"
 
 namespace orbitra {
 namespace {
@@ -30,7 +30,8 @@ TEST(Vec3Test, EqualityIsASquaredDistanceBelowTheThreshold) {
         {{1e-5f, 0.0f, 0.0f}, false},
         {{0.0f, -1e-5f, 0.0f}, false},
         {{5e-6f, 5e-6f, 5e-6f}, true},
-        {{6e-6f, 6e-6f, 6e-6f}, false},  // each axis alone is close; together they are not
+        {{6e-6f, 6e-6f, 6e-6f}, false},  // each axis alone is close; together they
+                                         // are not
         {{1e-3f, 0.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {

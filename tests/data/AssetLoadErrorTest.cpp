@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/AssetLoader.h"
-#include "orbitra/ClassRegistry.h"
 #include "DataTestBehaviours.h"
 #include "TempAssetFolder.h"
+#include "data/AssetLoader.h"
+#include "orbitra/ClassRegistry.h"
 
 namespace orbitra::test {
 namespace {

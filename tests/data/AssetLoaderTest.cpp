@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Animation.h"
-#include "data/AssetLoader.h"
-#include "orbitra/Physics.h"
-#include "orbitra/Render.h"
 #include "DataTestBehaviours.h"
 #include "TempAssetFolder.h"
+#include "data/AssetLoader.h"
+#include "orbitra/Animation.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
 #include "platform/EngineHarness.h"
 
 namespace orbitra::test {

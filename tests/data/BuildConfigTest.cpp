@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "config/BuildConfigLoader.h"
 #include "GameConfig.h"
-#include "setup/GameConfigKeys.h"
+#include "config/BuildConfigLoader.h"
 #include "config/ConfigForms.h"
 #include "orbitra/EngineError.h"
+#include "setup/GameConfigKeys.h"
 
 namespace orbitra::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "orbitra/Behaviour.h"
+#include "orbitra/ClassBuilder.h"
 #include "orbitra/EngineError.h"
 #include "orbitra/Physics.h"
-#include "orbitra/ClassBuilder.h"
 
 namespace orbitra::test {
 

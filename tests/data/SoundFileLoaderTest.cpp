@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TempAssetFolder.h"
 #include "data/AssetLoader.h"
 #include "orbitra/ClassRegistry.h"
-#include "TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameClasses.h"
+#include "TempAssetFolder.h"
 #include "data/AssetLoader.h"
 #include "orbitra/ClassRegistry.h"
-#include "TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {
@@ -84,7 +84,8 @@ class SpriteFileErrorTest : public ::testing::TestWithParam<BadSprite> {};
 TEST_P(SpriteFileErrorTest, NamesTheFileAndLine) {
     const BadSprite& bad = GetParam();
     TempAssetFolder folder;
-    folder.write("sprites/pill.sprite", "[sprite]\nshape = \"roundedRect\"\ncornerRadius = 40\nfill = rgba(1, 1, 1, 1)\n");
+    folder.write("sprites/pill.sprite",
+                 "[sprite]\nshape = \"roundedRect\"\ncornerRadius = 40\nfill = rgba(1, 1, 1, 1)\n");
     folder.write(bad.path, bad.text);
     try {
         loadAssets(folder.root(), ClassRegistry());

@@ -7,20 +7,20 @@
 #include <sstream>
 #include <string>
 
+#include "DesktopProcess.h"
 #include "GameClasses.h"
+#include "GameRules.h"
+#include "XvfbDisplay.h"
 #include "local/LocalEngine.h"
 #include "orbitra/ClassRegistry.h"
+#include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
 #include "render/CameraView.h"
 #include "render/PngFile.h"
-#include "orbitra/GameObject.h"
-#include "store/SettingsStore.h"
-#include "ui/UiSystem.h"
-#include "DesktopProcess.h"
-#include "XvfbDisplay.h"
-#include "support/ProcessStartFields.h"
 #include "setup/GameSetup.h"
-#include "GameRules.h"
+#include "store/SettingsStore.h"
+#include "support/ProcessStartFields.h"
+#include "ui/UiSystem.h"
 
 namespace orbitra::test {
 namespace {
@@ -59,8 +59,8 @@ struct Shot {
     PngImage image;
 
     Pixel at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                               static_cast<std::size_t>(x)) * 4u;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
         return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
     }
     // The share of the rectangle's pixels that pass the test.
@@ -168,15 +168,17 @@ void expectCharacterInPlace(const Shot& with, const Shot& without, const Expecte
 }
 
 void expectCountdownChanged(const Shot& first, const Shot& second, const Expected& expected) {
-    EXPECT_GT(first.share(expected.countdown,
-                          [&](int x, int y) { return distance(first.at(x, y), second.at(x, y)) > 60; }),
-              0.03);
+    EXPECT_GT(
+        first.share(expected.countdown, [&](int x, int y) { return distance(first.at(x, y), second.at(x, y)) > 60; }),
+        0.03);
 }
 
 void expectClearedTitle(const Shot& s, const Expected& expected) {
     const UiRect card = expected.clearedCard;
-    const Pixel cardColour = s.at(static_cast<int>(card.origin.x + 30), static_cast<int>(card.origin.y + card.size.y / 2));
-    EXPECT_GT(s.share(expected.clearedTitle, [&](int x, int y) { return distance(s.at(x, y), cardColour) > 80; }), 0.08);
+    const Pixel cardColour =
+        s.at(static_cast<int>(card.origin.x + 30), static_cast<int>(card.origin.y + card.size.y / 2));
+    EXPECT_GT(s.share(expected.clearedTitle, [&](int x, int y) { return distance(s.at(x, y), cardColour) > 80; }),
+              0.08);
 }
 
 // One window run on a virtual display, in real time, checked shot by shot. A single test, as
@@ -189,9 +191,9 @@ TEST(DesktopScreenshotTest, AScriptedWindowRunShowsEachScreenAsAPlayerSeesIt) {
     DesktopRun run;
     {
         const XvfbDisplay display;
-        run = runDesktop(display.display(),
-                         {"--size", "720x1280", "--data-dir", (kShots / "data").string(), "--script", scriptFile.string()},
-                         kShots);
+        run = runDesktop(
+            display.display(),
+            {"--size", "720x1280", "--data-dir", (kShots / "data").string(), "--script", scriptFile.string()}, kShots);
     }
     ASSERT_EQ(run.status, 0) << run.err;
     // No sound device on a virtual display: the game says so once and plays on silently.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tools/Autoplay.h"
 #include "GameClasses.h"
-#include "data/AssetLoader.h"
 #include "automation/RunnerFixture.h"
+#include "data/AssetLoader.h"
 #include "support/ProcessStartFields.h"
+#include "tools/Autoplay.h"
 
 namespace orbitra::test {
 namespace {
@@ -113,7 +113,8 @@ TEST(ComponentNeeds, TheLevelBotStopsAtTheBrokenFileInsteadOfCrashing) {
     HeadlessOptions options;
     options.assets = assets.root();
     EXPECT_EQ(tools::runAutoplay(options, 1, classes, out, err), 2);
-    EXPECT_EQ(err.str(), "prefabs/pickups/diamond.prefab:6: diamondsScript needs a MeshRenderer on its object 'diamond'\n");
+    EXPECT_EQ(err.str(),
+              "prefabs/pickups/diamond.prefab:6: diamondsScript needs a MeshRenderer on its object 'diamond'\n");
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Animation.h"
+#include "GameSceneTest.h"
 #include "data/PrefabDesc.h"
+#include "orbitra/Animation.h"
 #include "orbitra/Render.h"
 #include "player/cameraFollow.h"
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "GameSceneTest.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {
@@ -27,7 +27,8 @@ protected:
         std::vector<std::string> found;
         for (GameObject* o : world().objects()) {
             if (o->alive() && o->prefab() != nullptr && o->parent() == nullptr) {
-                found.push_back(o->prefab()->name + "@" + std::to_string(static_cast<int>(o->transform().position().z)));
+                found.push_back(o->prefab()->name + "@" +
+                                std::to_string(static_cast<int>(o->transform().position().z)));
             }
         }
         return found;

@@ -11,9 +11,9 @@
 
 #include "EventRecorder.h"
 #include "config/BuildConfigLoader.h"
-#include "setup/GameConfigKeys.h"
 #include "flow/gameManager.h"
 #include "orbitra/Ui.h"
+#include "setup/GameConfigKeys.h"
 #include "support/GameHarness.h"
 #include "support/ProcessStartFields.h"
 
@@ -31,8 +31,11 @@ protected:
 
     // The colour tables of the test scene: fog and ground in step, hurdles on their own.
     static const std::vector<Rgba>& fogTable() {
-        static const std::vector<Rgba> table = {{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}, {0.7f, 0.8f, 0.9f, 1},
-                                                {0.2f, 0.6f, 0.4f, 1}, {0.9f, 0.3f, 0.1f, 1}};
+        static const std::vector<Rgba> table = {{0.1f, 0.2f, 0.3f, 1},
+                                                {0.4f, 0.5f, 0.6f, 1},
+                                                {0.7f, 0.8f, 0.9f, 1},
+                                                {0.2f, 0.6f, 0.4f, 1},
+                                                {0.9f, 0.3f, 0.1f, 1}};
         return table;
     }
     static const std::vector<Rgba>& groundTable() {
@@ -42,7 +45,7 @@ protected:
         return table;
     }
     static const std::vector<Rgba>& hurdleTable() {
-        static const std::vector<Rgba> table = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1},
+        static const std::vector<Rgba> table = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},         {1, 1, 0, 1},
                                                 {0, 1, 1, 1}, {1, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 1}};
         return table;
     }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneTest.h"
 #include "orbitra/Animation.h"
 #include "orbitra/Physics.h"
 #include "player/playerHolder.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
-#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "orbitra/Random.h"
+#include "GameSceneTest.h"
 #include "orbitra/Physics.h"
+#include "orbitra/Random.h"
 #include "orbitra/Render.h"
 #include "player/powerUpManager.h"
-#include "GameSceneTest.h"
 #include "track/frameManager.h"
 
 namespace orbitra::test {

@@ -38,11 +38,12 @@ TEST(SampleScene, AnUnsteeredRunIsHitAndCanBeContinuedForADiamond) {
         "frames 1\ntap\nseconds 21\nget @continueScreen.visible\nget gameManager.gameStart\n"
         "press continueForDiamond\nframes 1\nget @adsContinue.text\n"
         "set store.totalDiamonds 3\npress continueForDiamond\nframes 1\n"
-        "get @continueScreen.visible\nget gameManager.gameStart\nget store.totalDiamonds\nget gameManager.diamondNeeded\n");
+        "get @continueScreen.visible\nget gameManager.gameStart\nget store.totalDiamonds\nget "
+        "gameManager.diamondNeeded\n");
     EXPECT_EQ(lines, (Lines{value("@continueScreen.visible", "true"), value("gameManager.gameStart", "false"),
-                            value("@adsContinue.text", "\"Not enough diamonds\""), value("@continueScreen.visible", "false"),
-                            value("gameManager.gameStart", "true"), value("store.totalDiamonds", "2"),
-                            value("gameManager.diamondNeeded", "2")}));
+                            value("@adsContinue.text", "\"Not enough diamonds\""),
+                            value("@continueScreen.visible", "false"), value("gameManager.gameStart", "true"),
+                            value("store.totalDiamonds", "2"), value("gameManager.diamondNeeded", "2")}));
 }
 
 TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneTest.h"
 #include "orbitra/Animation.h"
 #include "orbitra/Random.h"
 #include "orbitra/Render.h"
-#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneTest.h"
 #include "flow/storeManager.h"
 #include "orbitra/Sound.h"
-#include "GameSceneTest.h"
 
 namespace orbitra::test {
 namespace {
@@ -91,8 +91,8 @@ TEST_F(SoundTest, TheStoreManagerPlaysEachEffectOnceAtHalfVolume) {
     store.tapSound();
     store.CoinSound();
     store.clickSound2();
-    EXPECT_EQ(events.log, (std::vector<std::string>{"sound click 0.5", "sound tap 0.5", "sound coin 0.5",
-                                                    "sound click2 0.5"}));
+    EXPECT_EQ(events.log,
+              (std::vector<std::string>{"sound click 0.5", "sound tap 0.5", "sound coin 0.5", "sound click2 0.5"}));
 }
 
 TEST_F(SoundTest, TheControllerForwardsToTheStoreManagerOfTheMoment) {
@@ -102,8 +102,8 @@ TEST_F(SoundTest, TheControllerForwardsToTheStoreManagerOfTheMoment) {
     call("tapSound");
     call("CoinSound");
     call("clickSound2");
-    EXPECT_EQ(events.log, (std::vector<std::string>{"sound click 0.5", "sound tap 0.5", "sound coin 0.5",
-                                                    "sound click2 0.5"}));
+    EXPECT_EQ(events.log,
+              (std::vector<std::string>{"sound click 0.5", "sound tap 0.5", "sound coin 0.5", "sound click2 0.5"}));
 }
 
 TEST_F(SoundTest, TwoEffectsInOneFrameBothPlay) {

@@ -1,6 +1,6 @@
-#include "ui/CanvasViewport.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/CanvasViewport.h"
 
 namespace orbitra {
 namespace {

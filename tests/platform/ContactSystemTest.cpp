@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Physics.h"
 #include "TestBehaviours.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::test {
 namespace {

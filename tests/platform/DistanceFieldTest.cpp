@@ -24,7 +24,8 @@ std::vector<uint8_t> discCoverage(float cx, float cy, float radius) {
                 const float py = static_cast<float>(y) + (static_cast<float>(s / 16) + 0.5f) / 16.0f;
                 inside += std::hypot(px - cx, py - cy) <= radius ? 1 : 0;
             }
-            coverage[static_cast<std::size_t>(y * kSize + x)] = static_cast<uint8_t>(std::lround(inside * 255.0 / 256.0));
+            coverage[static_cast<std::size_t>(y * kSize + x)] =
+                static_cast<uint8_t>(std::lround(inside * 255.0 / 256.0));
         }
     }
     return coverage;
@@ -44,8 +45,9 @@ TEST(DistanceFieldTest, EveryPixelHoldsItsDistanceToTheEdge) {
     float worst = 0.0f;
     for (int y = 0; y < kOut; ++y) {
         for (int x = 0; x < kOut; ++x) {
-            const float truth = std::hypot(static_cast<float>(x - kPad) + 0.5f - kCx,
-                                           static_cast<float>(y - kPad) + 0.5f - kCy) - kRadius;
+            const float truth =
+                std::hypot(static_cast<float>(x - kPad) + 0.5f - kCx, static_cast<float>(y - kPad) + 0.5f - kCy) -
+                kRadius;
             if (std::fabs(truth) < kSpread - 0.5f) {
                 worst = std::max(worst, std::fabs(distanceFrom(field[static_cast<std::size_t>(y * kOut + x)]) - truth));
             }
@@ -67,8 +69,8 @@ TEST(DistanceFieldTest, AStraightEdgeGivesExactDistancesThatRunOutAtEitherEnd) {
     DistanceField().build(coverage.data(), kSize, kSize, kPad, kSpread, field.data(), kOut);
     const auto at = [&](int x, int y) { return field[static_cast<std::size_t>(y * kOut + x)]; };
     const int row = kOut / 2;
-    EXPECT_EQ(at(kPad + 12, row), 255);                          // deep inside
-    EXPECT_EQ(at(kOut - 1, row), 0);                             // far outside
+    EXPECT_EQ(at(kPad + 12, row), 255);                           // deep inside
+    EXPECT_EQ(at(kOut - 1, row), 0);                              // far outside
     EXPECT_NEAR(distanceFrom(at(kPad + 20, row)), 0.5f, 0.05f);   // the first pixel out
     EXPECT_NEAR(distanceFrom(at(kPad + 19, row)), -0.5f, 0.05f);  // the last pixel in
     EXPECT_NEAR(distanceFrom(at(kPad + 23, row)), 3.5f, 0.05f);

@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "EngineHarness.h"
 #include "orbitra/Animation.h"
-#include "orbitra/Sound.h"
 #include "orbitra/Random.h"
 #include "orbitra/Render.h"
-#include "EngineHarness.h"
+#include "orbitra/Sound.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/FixedStepClock.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/FixedStepClock.h"
 
 namespace orbitra {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/TempAssetFolder.h"
 #include "orbitra/EngineError.h"
 #include "ui/FontAtlas.h"
-#include "data/TempAssetFolder.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Physics.h"
 #include "EngineHarness.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::test {
 namespace {
@@ -59,8 +59,8 @@ TEST(FrameOrder, PhasesRunInTheEngineOrder) {
     engine.loadScene("order");
     engine.input().queueCall({"Recorder", "pressed"});
     engine.runFrame();
-    EXPECT_EQ(eventLog(), (std::vector<std::string>{"awake", "start", "routine first step", "input", "contact", "update",
-                                                    "delayed call", "render", "end of frame"}));
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"awake", "start", "routine first step", "input", "contact",
+                                                    "update", "delayed call", "render", "end of frame"}));
 
     eventLog().clear();
     engine.runFrame();

@@ -1,10 +1,10 @@
-#include "physics/Overlap.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "physics/Overlap.h"
 
 namespace orbitra {
 namespace {
@@ -87,8 +87,11 @@ std::vector<BoxCase> boxCases() {
         {"aligned edges touching", cube({0, 0, 0}), cube({2, -2, 0}), true, true},
         {"aligned corners touching", cube({0, 0, 0}), cube({2, 2, 2}), true, true},
         {"aligned overlapping", cube({0, 0, 0}), cube({1.5f, 0.5f, -0.5f}), true, true},
-        {"small box inside", cube({0, 0, 0}), {{0.3f, 0.2f, 0.1f}, Quat::fromEuler(10, 20, 30), {0.1f, 0.2f, 0.1f}},
-         true, true},
+        {"small box inside",
+         cube({0, 0, 0}),
+         {{0.3f, 0.2f, 0.1f}, Quat::fromEuler(10, 20, 30), {0.1f, 0.2f, 0.1f}},
+         true,
+         true},
         {"45 about y, corner of b off the diamond's edge", cube({0, 0, 0}, y45), cube({2, 0, 2}), false, true},
         {"45 about y, corner of b across the diamond's edge", cube({0, 0, 0}, y45), cube({1.6f, 0, 1.6f}), true, true},
         {"both 45 about y, side by side along their own z", cube({0, 0, 0}, y45), cube({2.05f, 0, 2.05f}, y45), false,
@@ -114,7 +117,10 @@ std::vector<BoxCase> boxCases() {
         parallel("points apart", point, {0, 0, 0.01f}, false, false),
         {"point inside a box", cube({0, 0, 0}, y45), {{0.5f, 0.9f, 0.5f}, Quat::identity(), point}, true, true},
         {"point on a face", cube({0, 0, 0}), {{0.3f, 1.0f, -0.2f}, Quat::fromEuler(5, 6, 7), point}, true, true},
-        {"point just outside a corner", cube({0, 0, 0}, y45), {{1.0f, 0.5f, 0.42f}, Quat::identity(), point}, false,
+        {"point just outside a corner",
+         cube({0, 0, 0}, y45),
+         {{1.0f, 0.5f, 0.42f}, Quat::identity(), point},
+         false,
          true},
     };
 }
@@ -135,8 +141,8 @@ TEST(OverlapTest, BoxPairsGiveTheSameAnswerWhereverTheyAreAndHoweverTheyAreTurne
     const Vec3 shift{3.0f, -2.0f, 5.0f};
     for (const BoxCase& c : boxCases()) {
         for (const Quat& turn : turns) {
-            SCOPED_TRACE(testing::Message() << c.name << ", turned by " << turn.x << ", " << turn.y << ", " << turn.z
-                                            << ", " << turn.w);
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", turned by " << turn.x << ", " << turn.y << ", " << turn.z << ", " << turn.w);
             OrientedBox a = turned(c.a, turn);
             OrientedBox b = turned(c.b, turn);
             a.center += shift;
@@ -210,7 +216,7 @@ TEST(OverlapTest, TouchingCountsHoweverTheBoxIsTurned) {
     const Vec3 half{0.7f, 1.3f, 0.4f};
     const Vec3 cornerDirection = half / half.length();
     const Vec3 center{0.3f, -0.7f, 1.1f};
-    const Vec3 rotations[] = {{0, 0, 0},    {0, 90, 0},      {90, 0, 0},    {0, 0, -90},    {9, 17, 1},
+    const Vec3 rotations[] = {{0, 0, 0},    {0, 90, 0},      {90, 0, 0},    {0, 0, -90},   {9, 17, 1},
                               {45, 45, 45}, {123, -71, 200}, {300, 10, 95}, {-33, 250, 64}};
     for (const Vec3 degrees : rotations) {
         SCOPED_TRACE(testing::Message() << "euler " << degrees.x << ", " << degrees.y << ", " << degrees.z);
@@ -236,8 +242,8 @@ TEST(OverlapTest, BoundsOfATurnedBoxHoldAllCornersAndTouchThem) {
     const Quat rotations[] = {Quat::identity(), Quat::fromEuler(0, 45, 0), Quat::fromEuler(30, 40, 50),
                               Quat::fromEuler(-70, 200, 15)};
     for (const Quat& rotation : rotations) {
-        SCOPED_TRACE(testing::Message() << "rotation " << rotation.x << ", " << rotation.y << ", " << rotation.z
-                                        << ", " << rotation.w);
+        SCOPED_TRACE(testing::Message() << "rotation " << rotation.x << ", " << rotation.y << ", " << rotation.z << ", "
+                                        << rotation.w);
         const Aabb bounds = boundsOf(OrientedBox{center, rotation, half});
         Vec3 lowest = center;
         Vec3 highest = center;

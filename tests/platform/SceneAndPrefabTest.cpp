@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Physics.h"
 #include "TestBehaviours.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::test {
 namespace {
@@ -26,9 +26,11 @@ protected:
         ObjectDesc root;
         root.name = "segmentRoot";
         root.scale = {2, 2, 2};
-        root.behaviours.push_back({probeClass, true,
-                                   {assign(*probeClass, "partner", LocalRef{1}), assign(*probeClass, "box", LocalRef{1}),
-                                    assign(*probeClass, "label", "authored")}});
+        root.behaviours.push_back(
+            {probeClass,
+             true,
+             {assign(*probeClass, "partner", LocalRef{1}), assign(*probeClass, "box", LocalRef{1}),
+              assign(*probeClass, "label", "authored")}});
         ObjectDesc hurdle;
         hurdle.name = "hurdle";
         hurdle.tag = "hurdel";

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +11,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "store/SettingsStore.h"
 
@@ -166,8 +165,7 @@ TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
         ASSERT_TRUE(store.set("added", 2));
     }
     EXPECT_FALSE(fs::exists(temporary));
-    EXPECT_EQ(SettingsStore(folder_, warnings_).entries(),
-              (SettingsStore::Entries{{"added", 2}, {"kept", 1}}));
+    EXPECT_EQ(SettingsStore(folder_, warnings_).entries(), (SettingsStore::Entries{{"added", 2}, {"kept", 1}}));
     EXPECT_EQ(warnings_.str(), "");
 }
 
@@ -328,16 +326,13 @@ std::string withHeader(std::string_view lines) { return std::string(kHeaderLine)
 INSTANTIATE_TEST_SUITE_P(
     SettingsStore, UnreadableFileTest,
     ::testing::Values(
-        UnreadableFile{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11),
-                       "line 1: expected the header"},
+        UnreadableFile{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11), "line 1: expected the header"},
         UnreadableFile{"EmptyFile", "", "the file is empty"},
         UnreadableFile{"WrongHeader", "orbitra-config 1\na 1\n", "line 1: expected the header"},
         UnreadableFile{"NewerVersion", "orbitra-settings 2\na 1\n", "line 1: format version \"2\""},
         UnreadableFile{"WindowsLineEnds", "orbitra-settings 1\r\na 1\r\n", "line 1:"},
-        UnreadableFile{"ValueAboveRange", withHeader("a 1\nb 2147483648\n"),
-                       "line 3: value \"2147483648\" is outside"},
-        UnreadableFile{"ValueBelowRange", withHeader("a -2147483649\n"),
-                       "line 2: value \"-2147483649\" is outside"},
+        UnreadableFile{"ValueAboveRange", withHeader("a 1\nb 2147483648\n"), "line 3: value \"2147483648\" is outside"},
+        UnreadableFile{"ValueBelowRange", withHeader("a -2147483649\n"), "line 2: value \"-2147483649\" is outside"},
         UnreadableFile{"NonNumericValue", withHeader("a twelve\n"), "line 2: value \"twelve\" is not"},
         UnreadableFile{"TextAfterValue", withHeader("a 12 13\n"), "line 2: value \"12 13\" is not"},
         UnreadableFile{"PlusSign", withHeader("a +1\n"), "line 2: value \"+1\" is not"},

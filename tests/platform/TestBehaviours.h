@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "orbitra/Behaviour.h"
-#include "orbitra/Physics.h"
-#include "orbitra/ClassBuilder.h"
 #include "EngineHarness.h"
+#include "orbitra/Behaviour.h"
+#include "orbitra/ClassBuilder.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::test {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <variant>
 
+#include "EngineHarness.h"
 #include "orbitra/EngineError.h"
 #include "orbitra/Ui.h"
 #include "ui/FontAtlas.h"
 #include "ui/UiDrawList.h"
-#include "EngineHarness.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TestBehaviours.h"
 #include "orbitra/Ui.h"
 #include "ui/UiSystem.h"
-#include "TestBehaviours.h"
 
 namespace orbitra::test {
 namespace {

@@ -28,10 +28,10 @@ TEST(Utf8ReaderTest, ReadsCodePointsAndReplacesEachBadByte) {
         {"Ab", {'A', 'b'}},
         {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},
         {"\xE2\x82\xAC\xF0\x9F\x98\x80", {0x20AC, 0x1F600}},
-        {"a\xC3", {'a', kBad}},                   // cut short
-        {"\xC0\xAF", {kBad, kBad}},               // overlong
-        {"\xED\xA0\x80", {kBad, kBad, kBad}},     // a surrogate
-        {"\x80z", {kBad, 'z'}},                   // a stray continuation byte
+        {"a\xC3", {'a', kBad}},                // cut short
+        {"\xC0\xAF", {kBad, kBad}},            // overlong
+        {"\xED\xA0\x80", {kBad, kBad, kBad}},  // a surrogate
+        {"\x80z", {kBad, 'z'}},                // a stray continuation byte
         {"\xF8\x88\x80\x80\x80", {kBad, kBad, kBad, kBad, kBad}},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "orbitra/Animation.h"
 #include "PlayerFixture.h"
+#include "orbitra/Animation.h"
 
 namespace orbitra::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PlayerFixture.h"
 #include "orbitra/Animation.h"
 #include "orbitra/Ui.h"
-#include "PlayerFixture.h"
 
 namespace orbitra::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "orbitra/Render.h"
 #include "PlayerFixture.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::test {
 namespace {

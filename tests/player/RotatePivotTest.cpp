@@ -71,7 +71,7 @@ TEST_F(RotatePivotTest, ARunTurnsThePivotAtSixtyFiveDegreesASecondPerUnitOfRate)
     const TurnCase cases[] = {
         {2.0f, true, 1.0, 130.0f},
         {2.0f, false, 1.0, 360.0f - 130.0f},
-        {3.0f, true, 1.0, 195.0f},       // a character of rate 2 during the power-up
+        {3.0f, true, 1.0, 195.0f},           // a character of rate 2 during the power-up
         {2.0f, true, 3.0, 390.0f - 360.0f},  // no limit: on through full circles
     };
     for (const TurnCase& c : cases) {

@@ -27,8 +27,9 @@ TEST(AdPresenterTest, AVideoResultIsWhatTheViewerDidNotWhatTheScriptSet) {
         bool skipped;
         VideoResult result;
     };
-    for (const Case& c : {Case{"video", true, true, VideoResult::Skipped}, Case{"video", true, false, VideoResult::Finished},
-                          Case{"rewardedVideo", false, false, VideoResult::Finished}}) {
+    for (const Case& c :
+         {Case{"video", true, true, VideoResult::Skipped}, Case{"video", true, false, VideoResult::Finished},
+          Case{"rewardedVideo", false, false, VideoResult::Finished}}) {
         ServiceHarness s;
         HeldCard card;
         s.services().setAdPresenter(&card);

@@ -21,14 +21,17 @@ protected:
         const AndroidObjectRef intent = android.newObject(kIntent, {});
         const auto constant = [&](const char* field) { return android.getStatic(intentClass, field); };
         EXPECT_EQ(android.call(intent, "setAction", {constant("ACTION_SEND")}), AndroidValue(intent));
-        const AndroidValue uri = android.callStatic(android.findClass("android.net.Uri"), "parse", {"file:///data/shot.png"s});
+        const AndroidValue uri =
+            android.callStatic(android.findClass("android.net.Uri"), "parse", {"file:///data/shot.png"s});
         android.call(intent, "putExtra", {constant("EXTRA_STREAM"), uri});
         android.call(intent, "putExtra", {constant("EXTRA_SUBJECT"), "Orbitra"s});
         android.call(intent, "putExtra", {constant("EXTRA_TEXT"), "I scored 42"s});
         android.call(intent, "setType", {"image/png"s});
-        const AndroidValue activity = android.getStatic(android.findClass("org.orbitra.engine.OrbitraPlayer"), "currentActivity");
+        const AndroidValue activity =
+            android.getStatic(android.findClass("org.orbitra.engine.OrbitraPlayer"), "currentActivity");
         const AndroidValue chooser = android.callStatic(intentClass, "createChooser", {intent, "Share"s});
-        EXPECT_EQ(android.call(std::get<AndroidObjectRef>(activity), "startActivity", {chooser}), AndroidValue(nullptr));
+        EXPECT_EQ(android.call(std::get<AndroidObjectRef>(activity), "startActivity", {chooser}),
+                  AndroidValue(nullptr));
     }
     const AndroidObject& extraObject(const AndroidObject& intent, const char* key) {
         return android.object(std::get<AndroidObjectRef>(intent.extras.at(key)));
@@ -92,31 +95,56 @@ TEST_F(AndroidModelTest, WhatTheAndroidSideDoesNotHaveIsRejectedAndStillRecorded
     const AndroidObjectRef activity{1};
     const AndroidClassRef intentClass{kIntent};
     const std::vector<Rejection> rejections = {
-        {"unknown class", [](AndroidModel& a) { a.findClass("android.content.Intnt"); },
-         {"class", "android.content.Intnt", "", ""}, "no class android.content.Intnt"},
-        {"unknown static field", [&](AndroidModel& a) { a.getStatic(intentClass, "ACTION_SENDTO"); },
-         {"get_static", kIntent, "ACTION_SENDTO", ""}, "no static field android.content.Intent.ACTION_SENDTO"},
-        {"static field of an unknown class", [](AndroidModel& a) { a.getStatic({"android.Nope"}, "X"); },
-         {"get_static", "android.Nope", "X", ""}, "no class android.Nope"},
-        {"unknown method", [&](AndroidModel& a) { a.call(intent, "putExtras", {"k"s, "v"s}); },
-         {"call", "android.content.Intent#2", "putExtras", "\"k\", \"v\""}, "no method android.content.Intent.putExtras"},
-        {"wrong argument type", [&](AndroidModel& a) { a.call(intent, "putExtra", {"say \"hi\"\n"s, 5}); },
+        {"unknown class",
+         [](AndroidModel& a) { a.findClass("android.content.Intnt"); },
+         {"class", "android.content.Intnt", "", ""},
+         "no class android.content.Intnt"},
+        {"unknown static field",
+         [&](AndroidModel& a) { a.getStatic(intentClass, "ACTION_SENDTO"); },
+         {"get_static", kIntent, "ACTION_SENDTO", ""},
+         "no static field android.content.Intent.ACTION_SENDTO"},
+        {"static field of an unknown class",
+         [](AndroidModel& a) { a.getStatic({"android.Nope"}, "X"); },
+         {"get_static", "android.Nope", "X", ""},
+         "no class android.Nope"},
+        {"unknown method",
+         [&](AndroidModel& a) {
+             a.call(intent, "putExtras", {"k"s, "v"s});
+         },
+         {"call", "android.content.Intent#2", "putExtras", "\"k\", \"v\""},
+         "no method android.content.Intent.putExtras"},
+        {"wrong argument type",
+         [&](AndroidModel& a) {
+             a.call(intent, "putExtra", {"say \"hi\"\n"s, 5});
+         },
          {"call", "android.content.Intent#2", "putExtra", "\"say \\\"hi\\\"\\x0a\", 5"},
          "no method android.content.Intent.putExtra(java.lang.String, int)"},
-        {"wrong object type", [&](AndroidModel& a) { a.call(activity, "startActivity", {activity}); },
+        {"wrong object type",
+         [&](AndroidModel& a) { a.call(activity, "startActivity", {activity}); },
          {"call", "android.app.Activity#1", "startActivity", "android.app.Activity#1"},
          "no method android.app.Activity.startActivity(android.app.Activity)"},
-        {"too few arguments", [&](AndroidModel& a) { a.call(intent, "setType", {}); },
-         {"call", "android.content.Intent#2", "setType", ""}, "no method android.content.Intent.setType()"},
-        {"null fitting two overloads", [&](AndroidModel& a) { a.call(intent, "putExtra", {"k"s, nullptr}); },
+        {"too few arguments",
+         [&](AndroidModel& a) { a.call(intent, "setType", {}); },
+         {"call", "android.content.Intent#2", "setType", ""},
+         "no method android.content.Intent.setType()"},
+        {"null fitting two overloads",
+         [&](AndroidModel& a) {
+             a.call(intent, "putExtra", {"k"s, nullptr});
+         },
          {"call", "android.content.Intent#2", "putExtra", "\"k\", null"},
          "ambiguous call to method android.content.Intent.putExtra(java.lang.String, null)"},
-        {"instance method called statically", [&](AndroidModel& a) { a.callStatic(intentClass, "setAction", {"x"s}); },
-         {"call_static", kIntent, "setAction", "\"x\""}, "no static method android.content.Intent.setAction"},
-        {"constructor with arguments", [](AndroidModel& a) { a.newObject(kIntent, {true}); },
-         {"new", kIntent, "<init>", "true"}, "no constructor android.content.Intent(boolean)"},
-        {"unknown object", [](AndroidModel& a) { a.call({99}, "setAction", {"x"s}); },
-         {"call", "#99", "setAction", "\"x\""}, "there is no Android object #99"},
+        {"instance method called statically",
+         [&](AndroidModel& a) { a.callStatic(intentClass, "setAction", {"x"s}); },
+         {"call_static", kIntent, "setAction", "\"x\""},
+         "no static method android.content.Intent.setAction"},
+        {"constructor with arguments",
+         [](AndroidModel& a) { a.newObject(kIntent, {true}); },
+         {"new", kIntent, "<init>", "true"},
+         "no constructor android.content.Intent(boolean)"},
+        {"unknown object",
+         [](AndroidModel& a) { a.call({99}, "setAction", {"x"s}); },
+         {"call", "#99", "setAction", "\"x\""},
+         "there is no Android object #99"},
     };
     for (const Rejection& r : rejections) {
         s.trace.take();

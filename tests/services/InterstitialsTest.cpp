@@ -39,8 +39,9 @@ TEST(PreloadInterstitials, CallsOutOfOrderAreWarnedAbout) {
     ads.preload();
     ads.initialise();
     EXPECT_TRUE(ads.initialised());
-    EXPECT_EQ(s.trace.take(), (Lines{"ad preload preload ", "warning preload interstitials: preload before initialise()",
-                                     "ad preload initialise ", "warning preload interstitials initialised without a key"}));
+    EXPECT_EQ(s.trace.take(),
+              (Lines{"ad preload preload ", "warning preload interstitials: preload before initialise()",
+                     "ad preload initialise ", "warning preload interstitials initialised without a key"}));
 }
 
 class ZoneInterstitialsTest : public ::testing::Test {

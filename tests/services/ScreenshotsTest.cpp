@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/ScreenCapture.h"
 #include "ServiceHarness.h"
+#include "render/ScreenCapture.h"
 
 namespace orbitra::test {
 namespace {
@@ -37,8 +37,8 @@ TEST(Screenshots, OnlyPlainPngNamesInADataFolderAreCaptured) {
     ServiceHarness s(kWithDataFolder);
     FakeCapture capture;
     s.services().screenshots().setCapture(&capture);
-    for (const char* name : {"../shot.png", "/tmp/shot.png", "sub/shot.png", "sub\\shot.png", "shot.jpg", ".png", "",
-                             "sh\not.png"}) {
+    for (const char* name :
+         {"../shot.png", "/tmp/shot.png", "sub/shot.png", "sub\\shot.png", "shot.jpg", ".png", "", "sh\not.png"}) {
         EXPECT_FALSE(s.services().screenshots().take(name)) << name;
     }
     ServiceHarness noFolder;

@@ -17,7 +17,9 @@ struct ServiceTrace : EngineListener {
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 
     void warning(std::string_view message) override { add("warning ", message); }
-    void reachabilityChanged(Reachability reachability) override { add("reachability ", reachabilityName(reachability)); }
+    void reachabilityChanged(Reachability reachability) override {
+        add("reachability ", reachabilityName(reachability));
+    }
     void urlOpened(std::string_view url, bool opened) override {
         add("url ", std::string(url) + (opened ? " opened" : " refused"));
     }
@@ -27,7 +29,8 @@ struct ServiceTrace : EngineListener {
     }
     void androidCalled(std::string_view op, std::string_view target, std::string_view name,
                        std::string_view args) override {
-        add("android ", std::string(op) + " " + std::string(target) + " " + std::string(name) + "(" + std::string(args) + ")");
+        add("android ",
+            std::string(op) + " " + std::string(target) + " " + std::string(name) + "(" + std::string(args) + ")");
     }
     void adCalled(std::string_view network, std::string_view op, std::string_view args) override {
         add("ad ", std::string(network) + " " + std::string(op) + " " + std::string(args));
@@ -37,7 +40,9 @@ struct ServiceTrace : EngineListener {
     }
 
 private:
-    void add(std::string_view what, std::string_view detail) { lines.push_back(std::string(what) + std::string(detail)); }
+    void add(std::string_view what, std::string_view detail) {
+        lines.push_back(std::string(what) + std::string(detail));
+    }
 };
 
 // An engine over the local services, whose reports go to a ServiceTrace.

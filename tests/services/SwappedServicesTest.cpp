@@ -8,15 +8,15 @@
 
 #include "GameClasses.h"
 #include "config/BuildConfigLoader.h"
-#include "setup/GameConfigKeys.h"
 #include "data/AssetLoader.h"
 #include "engine/Engine.h"
 #include "flow/gameManager.h"
-#include "support/ProcessStartFields.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/Services.h"
 #include "orbitra/Ui.h"
+#include "setup/GameConfigKeys.h"
 #include "store/SettingsStore.h"
+#include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
 namespace {

@@ -73,8 +73,8 @@ TEST(VideoAds, AnUnknownPlacementIsNeverReadyAndCannotBeSet) {
     ads.show("banner", [&](VideoResult r) { seen = r; });
     s.engine().runFrame();
     EXPECT_EQ(seen, VideoResult::Failed);
-    EXPECT_EQ(s.trace.take(), (Lines{"ad video show banner", "warning no video placement 'banner'",
-                                     "ad video result banner failed"}));
+    EXPECT_EQ(s.trace.take(),
+              (Lines{"ad video show banner", "warning no video placement 'banner'", "ad video result banner failed"}));
 }
 
 TEST(VideoAds, SettingsAreReportedButReadinessQueriesAreNot) {

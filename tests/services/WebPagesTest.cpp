@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "local/ProcessUrlOpener.h"
 #include "ServiceHarness.h"
+#include "local/ProcessUrlOpener.h"
 
 namespace orbitra::test {
 namespace {

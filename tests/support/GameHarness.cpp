@@ -9,8 +9,7 @@
 
 namespace orbitra::test {
 
-GameHarness::GameHarness(std::string_view area)
-    : folder_(std::filesystem::path(ORBITRA_TESTS_DIR) / area / "assets") {}
+GameHarness::GameHarness(std::string_view area) : folder_(std::filesystem::path(ORBITRA_TESTS_DIR) / area / "assets") {}
 
 void GameHarness::SetUp() {
     restoreProcessStartFields();

@@ -16,9 +16,9 @@
 #include "data/AssetLibrary.h"
 #include "engine/Engine.h"
 #include "local/LocalEngine.h"
-#include "orbitra/Ui.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
+#include "orbitra/Ui.h"
 #include "scene/World.h"
 #include "store/SettingsStore.h"
 

@@ -15,9 +15,7 @@ class Tally : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Tally";
     static void reflect(ClassBuilder<Tally>& b) {
-        b.classField("total", &total)
-            .classField("tint", &tint)
-            .field("own", &Tally::own);
+        b.classField("total", &total).classField("tint", &tint).field("own", &Tally::own);
     }
 
     static inline int32_t total = 0;

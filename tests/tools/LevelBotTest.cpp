@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "tools/LevelBot.h"
 #include "GameClasses.h"
+#include "GameConfig.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
-#include "support/ProcessStartFields.h"
-#include "GameConfig.h"
 #include "setup/GameConfigKeys.h"
+#include "support/ProcessStartFields.h"
+#include "tools/LevelBot.h"
 
 namespace orbitra::test {
 namespace {

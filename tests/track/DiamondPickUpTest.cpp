@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Render.h"
-#include "orbitra/Physics.h"
-#include "orbitra/Ui.h"
 #include "TrackFixture.h"
+#include "orbitra/Physics.h"
+#include "orbitra/Render.h"
+#include "orbitra/Ui.h"
 #include "track/diamondsScript.h"
 
 namespace orbitra::test {

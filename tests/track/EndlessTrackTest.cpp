@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "orbitra/Ui.h"
 #include "TrackFixture.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::test {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(EndlessTrackTest, TheIntervalShrinksEightTimesInFortySecondsAndThenHolds)
         float interval;
     };
     // Each step takes 0.1 off in single precision, so the values sit a hair below the decimals.
-    const Sample samples[] = {{4.5, 1.0f},         {5.5, 0.899999976f},  {10.5, 0.799999952f}, {15.5, 0.699999928f},
+    const Sample samples[] = {{4.5, 1.0f},          {5.5, 0.899999976f},  {10.5, 0.799999952f}, {15.5, 0.699999928f},
                               {20.5, 0.599999905f}, {25.5, 0.499999911f}, {30.5, 0.399999917f}, {35.5, 0.299999923f},
                               {39.5, 0.299999923f}, {40.5, 0.199999928f}, {45.5, 0.199999928f}, {90.0, 0.199999928f}};
     startEndless();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "orbitra/Render.h"
 #include "TrackFixture.h"
+#include "orbitra/Render.h"
 
 namespace orbitra::test {
 namespace {

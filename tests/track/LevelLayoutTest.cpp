@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "orbitra/Ui.h"
 #include "TrackFixture.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::test {
 namespace {

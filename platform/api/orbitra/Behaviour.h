@@ -11,11 +11,11 @@
 
 #include "math/Quat.h"
 #include "math/Vec3.h"
-#include "orbitra/Routine.h"
-#include "orbitra/EngineError.h"
 #include "orbitra/ClassInfo.h"
-#include "orbitra/Value.h"
 #include "orbitra/Component.h"
+#include "orbitra/EngineError.h"
+#include "orbitra/Routine.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "orbitra/EngineError.h"
 #include "orbitra/ClassInfo.h"
+#include "orbitra/EngineError.h"
 #include "orbitra/ValueCodec.h"
 
 namespace orbitra {
@@ -74,7 +74,8 @@ public:
     // Rules of the field registered last. A number, each coordinate and each item must lie in the range.
     ClassBuilder& atLeast(float min) { return range(min, std::numeric_limits<float>::max()); }
     ClassBuilder& range(float min, float max) {
-        FieldInfo& field = lastFieldHolding({ValueKind::Int, ValueKind::Float, ValueKind::Vec2, ValueKind::Vec3}, "numbers");
+        FieldInfo& field =
+            lastFieldHolding({ValueKind::Int, ValueKind::Float, ValueKind::Vec2, ValueKind::Vec3}, "numbers");
         field.rules.range = {min, max};
         return *this;
     }

@@ -60,11 +60,26 @@ class Behaviour;
 class Component;
 
 // What a field holds, as the loader and the automation runner need to know it.
-enum class ValueKind { Bool, Int, Float, String, Vec2, Vec3, Quat, Rgba, Object, Component, Prefab, Material, Clip, Array };
+enum class ValueKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Quat,
+    Rgba,
+    Object,
+    Component,
+    Prefab,
+    Material,
+    Clip,
+    Array
+};
 
 struct FieldType {
     ValueKind kind = ValueKind::Int;
-    ValueKind element = ValueKind::Int;  // for arrays
+    ValueKind element = ValueKind::Int;   // for arrays
     const char* componentType = nullptr;  // for component references (and arrays of them)
 };
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "orbitra/Behaviour.h"
-#include "orbitra/EngineError.h"
 #include "orbitra/ClassBuilder.h"
 #include "orbitra/ClassInfo.h"
+#include "orbitra/EngineError.h"
 
 namespace orbitra {
 

@@ -141,7 +141,8 @@ public:
     using Registration = uint64_t;
 
     virtual ~ZoneInterstitials() = default;
-    virtual void configure(std::string_view appId, const ZoneOptions& options, const std::vector<std::string>& zoneIds) = 0;
+    virtual void configure(std::string_view appId, const ZoneOptions& options,
+                           const std::vector<std::string>& zoneIds) = 0;
     // Either handler may be empty.
     virtual Registration setHandlers(ZoneAdHandler onDelivered, ZoneAdHandler onExpired) = 0;
     // Drops the handlers if this registration is still the current one.

@@ -14,8 +14,8 @@
 #include "math/Rgba.h"
 #include "math/Vec2.h"
 #include "math/Vec3.h"
-#include "orbitra/Render.h"
 #include "orbitra/ObjectHandle.h"
+#include "orbitra/Render.h"
 
 namespace orbitra {
 
@@ -53,8 +53,7 @@ struct Value {
 
     Value() = default;
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, Value>)
-    Value(T v) : data(std::move(v)) {}
+    requires(!std::is_same_v<std::decay_t<T>, Value>) Value(T v) : data(std::move(v)) {}
     Value(const char* text) : data(std::string(text)) {}
 
     bool isNone() const { return std::holds_alternative<std::monostate>(data); }

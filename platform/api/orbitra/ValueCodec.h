@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "orbitra/ClassInfo.h"
-#include "orbitra/Value.h"
 #include "orbitra/GameObject.h"
+#include "orbitra/Value.h"
 
 namespace orbitra {
 

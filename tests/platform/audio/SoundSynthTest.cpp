@@ -111,8 +111,8 @@ TEST(SoundSynthTest, DecayFallsToOneOverEAfterItsTime) {
     ring.attack = 0.001f;
     ring.decay = 0.1f;
     const std::vector<int16_t> samples = synthesizeSound({"r", {ring}});
-    const double early = peakOf(samples, 441, 882);     // 10..20 ms
-    const double later = peakOf(samples, 4851, 5292);   // 110..120 ms
+    const double early = peakOf(samples, 441, 882);    // 10..20 ms
+    const double later = peakOf(samples, 4851, 5292);  // 110..120 ms
     EXPECT_NEAR(later / early, std::exp(-1.0), 0.03);
 }
 

@@ -65,7 +65,7 @@ TEST(BlurKernelTest, TheRadiusIsInPixelsOfA720WidePictureAndBigBlursRunAtHalfSiz
         int width;
         float sigma;
         int divisor;
-    } cases[] = {{1.5f, 720, 1.5f, 2}, {6.0f, 720, 6.0f, 2}, {6.0f, 1080, 9.0f, 2},
+    } cases[] = {{1.5f, 720, 1.5f, 2},  {6.0f, 720, 6.0f, 2}, {6.0f, 1080, 9.0f, 2},
                  {1.5f, 360, 0.75f, 1}, {0.0f, 720, 0.0f, 1}, {-1.0f, 720, 0.0f, 1}};
     for (const auto& c : cases) {
         const BlurPlan plan = BlurPlan::of(c.radius, c.width);

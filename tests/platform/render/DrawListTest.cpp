@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "orbitra/Render.h"
-#include "render/DrawList.h"
 #include "platform/EngineHarness.h"
+#include "render/DrawList.h"
 
 namespace orbitra::test {
 namespace {

@@ -27,7 +27,7 @@ const ShapeCase kShapeCases[] = {
     {"cylinder", true, kPi / 4.0f, 0.02f},
     {"cone", true, kPi / 12.0f, 0.01f},
     {"capsule", true, kPi / 4.0f + kPi / 6.0f, 0.05f},
-    {"torus", true, 2.0f * kPi * kPi * 0.45f * 0.05f * 0.05f, 0.002f},
+    {"torus", true, 2.0f * kPi* kPi * 0.45f * 0.05f * 0.05f, 0.002f},
     {"diamond", true, 1.0f / 6.0f, 1e-5f},
     {"plane", false, 100.0f, 1e-3f},
 };
@@ -119,8 +119,8 @@ TEST_P(MeshShapesTest, VerticesFillTheDocumentedBoundsAndBoundingSphere) {
         farthest = std::fmax(farthest, v.position.length());
     }
     const Vec3 half = meshHalfExtents(id);
-    for (const auto& [lo, hi, h] : {std::tuple{low.x, high.x, half.x}, std::tuple{low.y, high.y, half.y},
-                                    std::tuple{low.z, high.z, half.z}}) {
+    for (const auto& [lo, hi, h] :
+         {std::tuple{low.x, high.x, half.x}, std::tuple{low.y, high.y, half.y}, std::tuple{low.z, high.z, half.z}}) {
         EXPECT_NEAR(lo, -h, 1e-5f);
         EXPECT_NEAR(hi, h, 1e-5f);
     }

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "render/PngFile.h"
 #include "data/TempAssetFolder.h"
+#include "render/PngFile.h"
 
 namespace orbitra::test {
 namespace {
 
 // 3 × 2 pixels, each one different, with every alpha from clear to opaque.
 const std::vector<uint8_t> kPixels = {
-    255, 0,   0,   255, 0,  255, 0,   128, 0,   0,   255, 0,    // top row
-    10,  20,  30,  40,  50, 60,  70,  80,  90,  100, 110, 255,  // bottom row
+    255, 0,  0,  255, 0,  255, 0,  128, 0,  0,   255, 0,    // top row
+    10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 255,  // bottom row
 };
 
 class PngFileTest : public ::testing::Test {
