@@ -4,9 +4,9 @@
 
 #include "automation/CommandError.h"
 #include "automation/ValueText.h"
+#include "data/FieldCheck.h"
 #include "engine/Engine.h"
 #include "orbitra/ClassBuilder.h"
-#include "reflect/FieldCheck.h"
 
 namespace orbitra {
 

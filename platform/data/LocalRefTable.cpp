@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "data/FieldCheck.h"
 #include "data/Lexer.h"
 #include "data/PrefabDesc.h"
 #include "orbitra/ClassRegistry.h"
-#include "reflect/FieldCheck.h"
 
 namespace orbitra {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/AssetLibrary.h"
+#include "data/FieldCheck.h"
 #include "data/KeyRule.h"
 #include "data/MessageText.h"
 #include "data/SectionReader.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
-#include "reflect/FieldCheck.h"
 
 namespace orbitra {
 

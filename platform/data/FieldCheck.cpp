@@ -1,4 +1,4 @@
-#include "reflect/FieldCheck.h"
+#include "data/FieldCheck.h"
 
 #include <typeinfo>
 
