@@ -14,7 +14,8 @@ float wrapDegrees(float degrees) {
     if (wrapped < 0.0f) {
         wrapped += 360.0f;
     }
-    return wrapped >= 360.0f ? 0.0f : wrapped;
+    // A negative zero (atan2 of -0) reads as 0, so an unturned axis never prints as -0.
+    return wrapped >= 360.0f || wrapped == 0.0f ? 0.0f : wrapped;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void expectInDegreeRange(Vec3 degrees) {
     for (const float angle : {degrees.x, degrees.y, degrees.z}) {
         EXPECT_GE(angle, 0.0f);
         EXPECT_LT(angle, 360.0f);
+        EXPECT_FALSE(std::signbit(angle)) << "-0 would print as -0";
     }
 }
 
