@@ -7,32 +7,18 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "GameClasses.h"
 #include "audio/SoundSynth.h"
-#include "data/AssetLoader.h"
-#include "orbitra/ClassRegistry.h"
+#include "support/GameAssets.h"
 
 namespace orbitra::test {
 namespace {
 
 class EffectSoundsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        classes_ = new ClassRegistry();
-        game::registerGameClasses(*classes_);
-        assets_ = new AssetLibrary(loadAssets(ORBITRA_ASSETS_DIR, *classes_));
-    }
-    static void TearDownTestSuite() {
-        delete assets_;
-        delete classes_;
-        assets_ = nullptr;
-        classes_ = nullptr;
-    }
-
     // The clip names the game's scene gives the sound effects' behaviour.
     static std::vector<std::string> effectClips() {
         std::vector<std::string> clips;
-        for (const ObjectDesc& object : assets_->scene("SampleScene")->content.objects) {
+        for (const ObjectDesc& object : gameAssets().assets.scene("SampleScene")->content.objects) {
             for (const BehaviourDesc& behaviour : object.behaviours) {
                 for (const FieldAssignment& field : behaviour.fields) {
                     if (behaviour.cls->name == "storeManager" && field.value.as<std::string>() != nullptr) {
@@ -44,10 +30,9 @@ protected:
         return clips;
     }
 
-    static std::vector<int16_t> samplesOf(const char* sound) { return synthesizeSound(*assets_->sound(sound)); }
-
-    static inline ClassRegistry* classes_ = nullptr;
-    static inline AssetLibrary* assets_ = nullptr;
+    static std::vector<int16_t> samplesOf(const char* sound) {
+        return synthesizeSound(*gameAssets().assets.sound(sound));
+    }
 };
 
 // The power of one frequency in a stretch of samples (Goertzel).
@@ -69,12 +54,12 @@ TEST_F(EffectSoundsTest, EveryEffectTheGamePlaysHasARecipe) {
     const std::vector<std::string> clips = effectClips();
     EXPECT_EQ(clips.size(), 4u);
     for (const std::string& clip : clips) {
-        EXPECT_NE(assets_->sound(clip), nullptr) << clip;
+        EXPECT_NE(gameAssets().assets.sound(clip), nullptr) << clip;
     }
 }
 
 TEST_F(EffectSoundsTest, EveryEffectIsShortFullAndCleanAtBothEnds) {
-    for (const SoundRecipe* recipe : assets_->sounds()) {
+    for (const SoundRecipe* recipe : gameAssets().assets.sounds()) {
         SCOPED_TRACE(recipe->name);
         const std::vector<int16_t> samples = synthesizeSound(*recipe);
         ASSERT_GT(samples.size(), 100u);

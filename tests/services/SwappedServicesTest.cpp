@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "GameClasses.h"
-#include "config/BuildConfigLoader.h"
-#include "data/AssetLoader.h"
 #include "engine/Engine.h"
 #include "flow/gameManager.h"
-#include "orbitra/ClassRegistry.h"
 #include "orbitra/Services.h"
 #include "orbitra/Ui.h"
-#include "setup/GameConfigKeys.h"
 #include "store/SettingsStore.h"
+#include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
@@ -104,21 +100,9 @@ struct TestServices : Services {
 
 class SwappedServicesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        classes_ = new ClassRegistry();
-        game::registerGameClasses(*classes_);
-        assets_ = new AssetLibrary(loadAssets(ORBITRA_ASSETS_DIR, *classes_));
-    }
-    static void TearDownTestSuite() {
-        delete assets_;
-        delete classes_;
-        assets_ = nullptr;
-        classes_ = nullptr;
-    }
-
     SwappedServicesTest() {
         restoreProcessStartFields();
-        engine.setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
+        engine.setBuildConfig(gameAssets().config);
         engine.loadScene("SampleScene");
         engine.runFrame();
     }
@@ -138,16 +122,11 @@ protected:
     int32_t wallet() { return engine.readSetting("totalDiamonds"); }
     std::string message() { return engine.world().findObjectOfType<game::gameManager>()->adsCanvas->text; }
 
-    static ClassRegistry* classes_;
-    static AssetLibrary* assets_;
     // Declared before the engine, so they outlive it.
     TestServices services;
     SettingsStore settings{std::filesystem::path{}};
-    Engine engine{*classes_, *assets_, settings, services};
+    Engine engine{gameAssets().classes, gameAssets().assets, settings, services};
 };
-
-ClassRegistry* SwappedServicesTest::classes_ = nullptr;
-AssetLibrary* SwappedServicesTest::assets_ = nullptr;
 
 TEST_F(SwappedServicesTest, TheRewardIsWhatTheGivenVideoServiceAnswers) {
     const struct {

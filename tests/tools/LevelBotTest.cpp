@@ -2,11 +2,7 @@
 
 #include <sstream>
 
-#include "GameClasses.h"
-#include "GameConfig.h"
-#include "config/BuildConfigLoader.h"
-#include "data/AssetLoader.h"
-#include "setup/GameConfigKeys.h"
+#include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 #include "tools/LevelBot.h"
 
@@ -15,24 +11,16 @@ namespace {
 
 class LevelBotTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        restoreProcessStartFields();
-        game::registerGameClasses(classes);
-        assets = loadAssets(ORBITRA_ASSETS_DIR, classes);
-        config = loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys());
-    }
+    void SetUp() override { restoreProcessStartFields(); }
     void TearDown() override { restoreProcessStartFields(); }
 
-    tools::LevelSolution solve(int level) {
-        tools::LevelBotOptions options;
-        options.level = level;
-        tools::LevelBot bot(classes, assets, config, options, progress);
-        return bot.solve();
+    // A bot over the game's own data.
+    tools::LevelBot bot(tools::LevelBotOptions options = {}) {
+        const GameAssets& game = gameAssets();
+        return tools::LevelBot(game.classes, game.assets, game.config, options, progress);
     }
+    tools::LevelSolution solve(int level) { return bot({.level = level}).solve(); }
 
-    ClassRegistry classes;
-    AssetLibrary assets;
-    BuildConfig config;
     std::ostringstream progress;
 };
 
@@ -44,19 +32,16 @@ TEST_F(LevelBotTest, TheFirstFiveLevelsCanBeCleared) {
 }
 
 TEST_F(LevelBotTest, AFoundScheduleReplaysToTheSameClear) {
-    tools::LevelBotOptions options;
-    tools::LevelBot bot(classes, assets, config, options, progress);
-    const tools::LevelSolution solution = bot.solve();
+    tools::LevelBot first = bot();
+    const tools::LevelSolution solution = first.solve();
     ASSERT_TRUE(solution.cleared) << progress.str();
-    const tools::LevelOutcome replay = bot.play(solution.taps, solution.frames + 10);
+    const tools::LevelOutcome replay = first.play(solution.taps, solution.frames + 10);
     EXPECT_EQ(replay.end, tools::LevelOutcome::End::Cleared);
     EXPECT_EQ(replay.frame, solution.frames);
 }
 
 TEST_F(LevelBotTest, WithoutTapsTheFirstHurdleEndsTheRun) {
-    tools::LevelBotOptions options;
-    tools::LevelBot bot(classes, assets, config, options, progress);
-    const tools::LevelOutcome outcome = bot.play({}, 60 * 120);
+    const tools::LevelOutcome outcome = bot().play({}, 60 * 120);
     EXPECT_EQ(outcome.end, tools::LevelOutcome::End::Hit);
     EXPECT_GT(outcome.z, 0.0f);
 }
