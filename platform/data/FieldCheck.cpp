@@ -1,5 +1,7 @@
 #include "data/FieldCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <typeinfo>
 
 #include "data/AssetLibrary.h"
@@ -91,8 +93,26 @@ void checkFlagRequirements(const FieldInfo& field, const Component& owner, const
 
 }  // namespace
 
+bool coloursInRange(const Value& value) {
+    if (const auto* colour = value.as<Rgba>()) {
+        return std::ranges::all_of(std::array{colour->r, colour->g, colour->b, colour->a},
+                                   [](float channel) { return channel >= 0.0f && channel <= 1.0f; });
+    }
+    if (const auto* items = value.as<Value::Array>()) {
+        return std::ranges::all_of(*items, [](const Value& item) { return coloursInRange(item); });
+    }
+    return true;
+}
+
+std::string colourRefusal(std::string_view name) {
+    return concat({"'", name, "' has a colour component outside 0..1"});
+}
+
 void setChecked(const FieldInfo& field, Component* owner, const Value& value, const RuleContext& context) {
     const FieldRules& rules = field.rules;
+    if (!coloursInRange(value)) {
+        throw EngineError(colourRefusal(field.name));
+    }
     if (!rules.range.holds(value)) {
         throw EngineError(rules.range.refusal(field.name));
     }

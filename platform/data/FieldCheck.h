@@ -35,6 +35,12 @@ void setChecked(const FieldInfo& field, Component* owner, const Value& value, co
 // Whether the requirement applies to a behaviour with the given field values.
 bool requirementApplies(const ClassInfo& cls, const ComponentRequirement& requirement, const Component& instance);
 
+// Every colour's channels lie in 0..1, whichever field or data key holds it: the colour itself,
+// and each colour of a list.
+bool coloursInRange(const Value& value);
+// "'tint' has a colour component outside 0..1"
+std::string colourRefusal(std::string_view name);
+
 // "'slider' needs an Image, and object 'bar' has none"
 std::string missingNeedMessage(std::string_view field, std::string_view component, std::string_view object);
 // "diamondsScript needs a MeshRenderer on its object 'dia3'" (", while 'hurdel' is true")

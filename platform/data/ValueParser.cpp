@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/AssetLibrary.h"
+#include "data/FieldCheck.h"
 #include "data/LocalRefTable.h"
 #include "data/MessageText.h"
 #include "data/NumberText.h"
@@ -175,12 +176,10 @@ bool ValueParser::readColour(Rgba& out, std::string_view key) {
     if (lexer_->word() != "rgba" || !readTuple(c, 4, key)) {
         return false;
     }
-    for (const float component : c) {
-        if (component < 0.0f || component > 1.0f) {
-            lexer_->fail(quote(key) + " has a colour component outside 0..1");
-        }
-    }
     out = {c[0], c[1], c[2], c[3]};
+    if (!coloursInRange(Value(out))) {
+        lexer_->fail(colourRefusal(key));
+    }
     return true;
 }
 

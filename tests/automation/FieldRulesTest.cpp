@@ -116,6 +116,8 @@ const BrokenRule kBrokenRules[] = {
     {"[component UiElement]", "anchor = (0.5, 2)", "@ui.anchor", "0.5,2", "'anchor' must be within 0..1"},
     {"[component Image]", "fill = 1.5", "@ui.fill", "1.5", "'fill' must be within 0..1"},
     {"[component Image]", "sprite = \"buton\"", "@ui.sprite", "buton", "unknown sprite 'buton'"},
+    {"[component Image]", "color = rgba(2, 0, 0, 1)", "@ui.color", "2,0,0,1",
+     "'color' has a colour component outside 0..1"},
     {"[behaviour Lamp]", "brightness = 2", "Lamp.brightness", "2", "'brightness' must be within 0..1"},
     {"[behaviour Lamp]", "meter = @plain", "Lamp.meter", "@plain",
      "'meter' needs an Image, and object 'plain' has none"},
