@@ -1,8 +1,10 @@
 #include "player/rotatePivot.h"
 
+#include <string>
 #include <utility>
 
 #include "flow/gameManager.h"
+#include "orbitra/EngineError.h"
 #include "player/playerScript.h"
 
 namespace orbitra::game {
@@ -35,7 +37,14 @@ void rotatePivot::changePlayer(int32_t pl) {
     }
 }
 
-void rotatePivot::changeSpeed(int32_t pointer) { playerRotationSpeed = speeds[static_cast<std::size_t>(pointer)]; }
+// A scene whose speeds are fewer than its characters is broken: say so instead of reading past them.
+void rotatePivot::changeSpeed(int32_t pointer) {
+    if (pointer < 0 || std::cmp_greater_equal(pointer, speeds.size())) {
+        throw EngineError("rotatePivot has no speed for character " + std::to_string(pointer) + " ('speeds' holds " +
+                          std::to_string(speeds.size()) + ")");
+    }
+    playerRotationSpeed = speeds[static_cast<std::size_t>(pointer)];
+}
 
 void rotatePivot::increaseSpeed() { playerRotationSpeed += 1.0f; }
 

@@ -49,6 +49,19 @@ TEST_F(RotatePivotTest, ChoosingACharacterShowsOnlyItAndTakesItsRate) {
     EXPECT_EQ(pivot().playerRotationSpeed, 3.0f);
 }
 
+// A scene with fewer speeds than characters is broken: the engine says which speed is missing
+// instead of reading past the list.
+TEST_F(RotatePivotTest, ACharacterWithoutASpeedIsAnEngineErrorNamingIt) {
+    play();
+    pivot().speeds.resize(2);
+    try {
+        pivot().changePlayer(2);
+        ADD_FAILURE() << "the pivot read past its speeds";
+    } catch (const EngineError& error) {
+        EXPECT_STREQ(error.what(), "rotatePivot has no speed for character 2 ('speeds' holds 2)");
+    }
+}
+
 TEST_F(RotatePivotTest, BrowsingTakesARateUntilTheNextLoadWithoutChangingTheShownCharacter) {
     play();
     pivot().changeSpeed(2);
