@@ -19,6 +19,7 @@
 
 namespace orbitra {
 
+class BuildConfig;
 class Camera;
 class Collider;
 class Engine;
@@ -26,7 +27,6 @@ class GameObject;
 class Random;
 class Services;
 class Transform;
-class BuildConfig;
 struct RenderSettings;
 
 // The base of every game behaviour. The engine calls the hooks in its fixed frame order; the
