@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Builds Orbitra twice (optimised with g++, and debug with clang++ under AddressSanitizer,
 # UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both;
-# then builds the engine, the game and the headless runner with the web toolchain (em++) and checks
-# that this runner, under Node.js, plays exactly as the native one.
+# in between checks the code's layout and clang-tidy's findings (scripts/lint.sh); then builds the
+# engine, the game and the headless runner with the web toolchain (em++) and checks that this
+# runner, under Node.js, plays exactly as the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
-for preset in release debug; do
-    echo "== $preset build"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    echo "== $preset tests"
-    ctest --preset "$preset" -j "$jobs"
-done
+build_and_test() {  # PRESET
+    echo "== $1 build"
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs"
+    echo "== $1 tests"
+    ctest --preset "$1" -j "$jobs"
+}
+
+build_and_test release
+# After a build that compiles, so a compile error shows as the compiler's own message; clang-tidy
+# reads the debug preset's compile database, which lint.sh configures, on $(nproc) jobs.
+bash scripts/lint.sh
+build_and_test debug
 
 echo "== web build"
 cmake --preset web >/dev/null

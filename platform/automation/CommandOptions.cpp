@@ -54,7 +54,7 @@ std::string alignedRows(const std::vector<std::pair<std::string, std::string>>& 
     }
     std::string text;
     for (const auto& [left, right] : rows) {
-        text += "  " + left + std::string(width - left.size() + 2, ' ') + right + "\n";
+        text.append("  ").append(left).append(width - left.size() + 2, ' ').append(right).append("\n");
     }
     return text;
 }

@@ -32,7 +32,8 @@ void writeValue(JsonWriter& json, const Value& value) {
     std::visit(
         [&json](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
+            // Nothing, and an index that only means something inside a prefab, are both null.
+            if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, LocalRef>) {
                 json.null();
             } else if constexpr (std::is_same_v<T, bool>) {
                 json.boolean(v);
@@ -59,8 +60,6 @@ void writeValue(JsonWriter& json, const Value& value) {
                 v.prefab ? json.string(v.prefab->name) : json.null();
             } else if constexpr (std::is_same_v<T, MaterialRef> || std::is_same_v<T, ClipRef>) {
                 v ? json.string(v->name) : json.null();
-            } else if constexpr (std::is_same_v<T, LocalRef>) {
-                json.null();
             } else {
                 json.beginArray();
                 for (const Value& item : v) {

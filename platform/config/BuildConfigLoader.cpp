@@ -60,7 +60,7 @@ private:
     }
 
     Value readPlain(const BuildConfigKey& entry) {
-        const Value value = values_.parse(FieldType{entry.isFlag() ? ValueKind::Bool : ValueKind::String}, entry.name);
+        Value value = values_.parse(FieldType{entry.isFlag() ? ValueKind::Bool : ValueKind::String}, entry.name);
         if (const std::string* text = value.as<std::string>(); text && !entry.hasForm(*text)) {
             lexer_.fail(concat({"'", entry.name, "' must be ", entry.form, ", not \"", *text, "\""}));
         }

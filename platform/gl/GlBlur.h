@@ -37,7 +37,7 @@ private:
     // The blur program for one number of taps: a loop of fixed length compiles to straight code,
     // much faster on a software rasteriser than a loop bounded by a uniform.
     struct TapProgram {
-        explicit TapProgram(std::size_t taps);
+        explicit TapProgram(std::size_t tapCount);
         GlProgram program;
         GLint step;
         GLint centreWeight;

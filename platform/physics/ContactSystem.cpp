@@ -144,8 +144,7 @@ void ContactSystem::deliver(World& world) {
             }
         });
     };
-    for (std::size_t k = 0; k < events_.size(); ++k) {
-        const Event event = events_[k];
+    for (const Event& event : events_) {
         notify(event.kind, event.objectA, *event.b);
         notify(event.kind, event.objectB, *event.a);
     }

@@ -154,7 +154,7 @@ void registerUi(ClassRegistry& r) {
             .atLeast(0.0f)
             .property(
                 "align", [](const TextLabel& t) { return kAlignWords.name(t.align); },
-                [](TextLabel& t, std::string word) { t.align = kAlignWords.parse(word); })
+                [](TextLabel& t, const std::string& word) { t.align = kAlignWords.parse(word); })
             .field("bold", &TextLabel::bold);
     });
     r.addComponent<WorldText>([](ClassBuilder<WorldText>& b) {
@@ -173,19 +173,19 @@ void registerUi(ClassRegistry& r) {
             .range(0.0f, 1.0f)
             .property(
                 "fillDirection", [](const Image& i) { return kFillWords.name(i.fillDirection); },
-                [](Image& i, std::string word) { i.fillDirection = kFillWords.parse(word); })
+                [](Image& i, const std::string& word) { i.fillDirection = kFillWords.parse(word); })
             .field("blocksPresses", &Image::blocksPresses);
     });
     r.addComponent<Button>([](ClassBuilder<Button>& b) {
         b.field("interactable", &Button::interactable)
             .property(
                 "onPress", [](const Button& button) { return bindingText(button.onPress); },
-                [](Button& button, std::string text) { button.onPress = parseBinding(text); });
+                [](Button& button, const std::string& text) { button.onPress = parseBinding(text); });
     });
     r.addComponent<TouchArea>([](ClassBuilder<TouchArea>& b) {
         b.property(
             "onPointerDown", [](const TouchArea& t) { return bindingText(t.onPointerDown); },
-            [](TouchArea& t, std::string text) { t.onPointerDown = parseBinding(text); });
+            [](TouchArea& t, const std::string& text) { t.onPointerDown = parseBinding(text); });
     });
 }
 

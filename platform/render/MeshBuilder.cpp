@@ -49,7 +49,7 @@ void MeshBuilder::revolve(std::span<const ProfilePoint> profile, int segments) {
     for (std::size_t row = 0; row + 1 < profile.size(); ++row) {
         const auto top = static_cast<uint16_t>(first + row * columns);
         const auto bottom = static_cast<uint16_t>(top + columns);
-        for (uint16_t i = 0; i < segments; ++i) {
+        for (int i = 0; i < segments; ++i) {
             // A quad between two rings; the triangle that would collapse onto the axis is left out.
             if (profile[row].radius > 0.0f) {
                 mesh_.indices.insert(mesh_.indices.end(),

@@ -323,6 +323,7 @@ GameObject* World::findById(uint32_t id) const {
 }
 
 void World::startPending() {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a start() that creates objects adds to the list.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* behaviour = pendingStart_[i];
         const GameObject& object = behaviour->gameObject();

@@ -69,7 +69,7 @@ Problem keyProblem(std::string_view key) {
         return "is " + std::to_string(key.size()) + " bytes long; keys are at most " +
                std::to_string(SettingsStore::kMaxKeyBytes);
     }
-    const auto bad = std::find_if(key.begin(), key.end(), [](char c) {
+    const std::string_view::const_iterator bad = std::find_if(key.begin(), key.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= ' ' || byte > '~';
     });
@@ -262,7 +262,7 @@ Problem moveAside(const fs::path& file, fs::path& movedTo) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path folder, std::ostream& warnings) : warnings_(warnings) {
+SettingsStore::SettingsStore(const std::filesystem::path& folder, std::ostream& warnings) : warnings_(warnings) {
     if (folder.empty()) {
         return;
     }

@@ -25,7 +25,7 @@ public:
 
     // Opens the store file kept in `folder` (the folder is created if missing). An empty path
     // gives a store that lives in memory only (for benchmarks and tools that must not persist).
-    explicit SettingsStore(std::filesystem::path folder, std::ostream& warnings = std::cerr);
+    explicit SettingsStore(const std::filesystem::path& folder, std::ostream& warnings = std::cerr);
 
     // Two stores over one file would overwrite each other's changes.
     SettingsStore(const SettingsStore&) = delete;

@@ -68,6 +68,7 @@ void DistanceField::build(const uint8_t* coverage, int width, int height, int pa
             const float distance = std::sqrt(squaredDistance_[at]);
             const float signedDistance = inside_[at] != 0 ? -distance : distance;
             const float value = std::clamp(127.5f - signedDistance * toValue, 0.0f, 255.0f);
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): value is in [0, 255], where +0.5 rounds to nearest.
             out[index(y * outStride + x)] = static_cast<uint8_t>(value + 0.5f);
         }
     }

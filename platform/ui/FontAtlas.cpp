@@ -77,6 +77,7 @@ std::vector<float> kerningTable(const stbtt_fontinfo& info, const std::vector<Ce
         return kerning;
     }
     std::vector<std::pair<int, std::size_t>> slotsByGlyph;
+    slotsByGlyph.reserve(cells.size());
     for (const Cell& cell : cells) {
         slotsByGlyph.emplace_back(cell.glyph, cell.slot);
     }

@@ -95,8 +95,8 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
     rect.origin.y += look.drop;
     if (drawsImage) {
         // A sprite name set at run time that names nothing draws as a plain rectangle.
-        items_.push_back(SpriteQuad{rect, assets_->sprite(image->sprite), image->color, look.image, image->fillAmount(),
-                                    image->fillDirection, look.drop});
+        items_.emplace_back(SpriteQuad{rect, assets_->sprite(image->sprite), image->color, look.image,
+                                       image->fillAmount(), image->fillDirection, look.drop});
     }
     if (drawsLabel) {
         const float textScale = object.transform().lossyScale().y;
@@ -106,7 +106,8 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
 }
 
 void UiDrawList::addSprite(std::string_view sprite, UiRect rect, Rgba color) {
-    items_.push_back(SpriteQuad{rect, assets_->imageSprite(sprite), color, {}, 1.0f, FillDirection::Horizontal, 0.0f});
+    items_.emplace_back(
+        SpriteQuad{rect, assets_->imageSprite(sprite), color, {}, 1.0f, FillDirection::Horizontal, 0.0f});
 }
 
 void UiDrawList::addText(std::string_view text, UiRect rect, float size, TextAlign align, Rgba color, bool bold) {
@@ -120,7 +121,7 @@ void UiDrawList::addText(std::string_view text, UiRect rect, float size, TextAli
         run.shadow = {kTextShadow.r, kTextShadow.g, kTextShadow.b, kTextShadow.a * color.a};
         run.shadowOffset = Vec2{0.4f, 1.0f} * (laidOut.pixelSize * kShadowDrop);
     }
-    items_.push_back(run);
+    items_.emplace_back(run);
 }
 
 }  // namespace orbitra

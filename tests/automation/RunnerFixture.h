@@ -64,7 +64,7 @@ public:
         services.preloadInterstitials().initialise();
         const Ref<Pilot> self(this);
         zoneRegistration_ = services.zoneInterstitials().setHandlers(
-            [self](std::shared_ptr<const ZoneAd> ad) {
+            [self](const std::shared_ptr<const ZoneAd>& ad) {
                 if (self) {
                     self->zoneAd = ad->id;
                 }

@@ -39,6 +39,7 @@ public:
             }
             args.insert(args.begin(), {ORBITRA_BINARY, "--headless"});
             std::vector<char*> argv;
+            argv.reserve(args.size() + 1);
             for (std::string& arg : args) {
                 argv.push_back(arg.data());
             }
@@ -105,6 +106,7 @@ ProgramRun runOrbitra(std::vector<std::string> args) {
         close(fromChild[1]);
         args.insert(args.begin(), ORBITRA_BINARY);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }
@@ -228,8 +230,8 @@ TEST_F(RunnerProcessTest, ExitStatusTellsHowTheRunEnded) {
     EXPECT_EQ(badData.finish(), 2);
 
     std::vector<std::string> badOption = options();
-    badOption.push_back("--fps");
-    badOption.push_back("0");
+    badOption.emplace_back("--fps");
+    badOption.emplace_back("0");
     RunnerProcess badFlag(badOption);
     EXPECT_EQ(badFlag.finish(), 1);
 }

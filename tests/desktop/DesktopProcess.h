@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace orbitra::test {
 
 struct DesktopRun {
@@ -40,11 +38,12 @@ inline DesktopRun runDesktop(const std::string& display, std::vector<std::string
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         args.insert(args.begin(), ORBITRA_DESKTOP_BINARY);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        execve(ORBITRA_DESKTOP_BINARY, argv.data(), environ);
+        execv(ORBITRA_DESKTOP_BINARY, argv.data());
         _exit(127);
     }
     int status = 0;

@@ -12,8 +12,6 @@
 namespace orbitra::test {
 namespace {
 
-using game::gameManager;
-
 using PowerUpAndCounterTest = GameSceneTest;
 
 TEST_F(PowerUpAndCounterTest, ThePressGoesToTheMeterAndToTheBody) {

@@ -12,8 +12,6 @@
 namespace orbitra::test {
 namespace {
 
-using game::gameManager;
-
 using SoundTest = GameSceneTest;
 
 TEST_F(SoundTest, StoredOneStartsMuted) {

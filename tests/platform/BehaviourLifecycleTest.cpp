@@ -10,7 +10,7 @@ public:
     static constexpr const char* kTypeName = "Countdown";
     static void reflect(ClassBuilder<Countdown>&) {}
     Routine run() {
-        eventLog().push_back("10");
+        eventLog().emplace_back("10");
         for (int i = 9; i >= 0; --i) {
             co_await waitSeconds(1.0f);
             eventLog().push_back(std::to_string(i) + "@" + std::to_string(engineOf(*this).frame()));

@@ -19,10 +19,12 @@ std::vector<uint8_t> discCoverage(float cx, float cy, float radius) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             int inside = 0;
-            for (int s = 0; s < 256; ++s) {
-                const float px = static_cast<float>(x) + (static_cast<float>(s % 16) + 0.5f) / 16.0f;
-                const float py = static_cast<float>(y) + (static_cast<float>(s / 16) + 0.5f) / 16.0f;
-                inside += std::hypot(px - cx, py - cy) <= radius ? 1 : 0;
+            for (int row = 0; row < 16; ++row) {
+                const float py = static_cast<float>(y) + (static_cast<float>(row) + 0.5f) / 16.0f;
+                for (int column = 0; column < 16; ++column) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(column) + 0.5f) / 16.0f;
+                    inside += std::hypot(px - cx, py - cy) <= radius ? 1 : 0;
+                }
             }
             coverage[static_cast<std::size_t>(y * kSize + x)] =
                 static_cast<uint8_t>(std::lround(inside * 255.0 / 256.0));

@@ -16,11 +16,11 @@ public:
     }
     void update() override {
         if (engineOf(*this).input().keyDown(Input::kBackKey)) {
-            eventLog().push_back("back");
+            eventLog().emplace_back("back");
         }
     }
-    void pointerDown() { eventLog().push_back("touch"); }
-    void pay() { eventLog().push_back("pay"); }
+    void pointerDown() { eventLog().emplace_back("touch"); }
+    void pay() { eventLog().emplace_back("pay"); }
 };
 
 class UiTest : public ::testing::Test {

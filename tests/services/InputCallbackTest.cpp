@@ -9,8 +9,8 @@ class Stepper : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Stepper";
     static void reflect(ClassBuilder<Stepper>& b) { b.operation("tap", &Stepper::tap); }
-    void update() override { eventLog().push_back("update"); }
-    void tap() { eventLog().push_back("tap"); }
+    void update() override { eventLog().emplace_back("update"); }
+    void tap() { eventLog().emplace_back("tap"); }
 };
 
 TEST(InputCallbacks, RunInTheNextFramesInputPhaseInArrivalOrderWithOtherInput) {
@@ -19,12 +19,12 @@ TEST(InputCallbacks, RunInTheNextFramesInputPhaseInArrivalOrderWithOtherInput) {
     h.registerClasses<Stepper>();
     Engine& engine = h.start();
     h.world().createObject("stepper").addComponent<Stepper>();
-    const auto note = [](const char* what) { return [what] { eventLog().push_back(what); }; };
+    const auto note = [](const char* what) { return [what] { eventLog().emplace_back(what); }; };
 
     engine.input().queueCallback(note("a"));
     engine.input().queueCall({"Stepper", "tap"});
     engine.input().queueCallback([&] {
-        eventLog().push_back("b");
+        eventLog().emplace_back("b");
         engine.input().queueCallback(note("queued by b"));
     });
     EXPECT_TRUE(eventLog().empty());

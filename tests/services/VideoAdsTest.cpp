@@ -13,7 +13,7 @@ public:
     static constexpr const char* kTypeName = "RewardButton";
     static void reflect(ClassBuilder<RewardButton>&) {}
     void update() override {
-        eventLog().push_back("update");
+        eventLog().emplace_back("update");
         if (!asked_) {
             asked_ = true;
             engineOf(*this).services().videoAds().show("rewardedVideo", [](VideoResult result) {

@@ -71,10 +71,10 @@ public:
     Services& services() const;
     const BuildConfig& buildConfig() const;
 
-    // Runs one of this class's registered operations after `seconds`.
-    void invoke(std::string_view operation, float seconds);
+    // Runs the operation of this class registered as `name` after `seconds`.
+    void invoke(std::string_view name, float seconds);
     // Runs it after `firstSeconds`, then every `everySeconds`.
-    void invokeRepeating(std::string_view operation, float firstSeconds, float everySeconds);
+    void invokeRepeating(std::string_view name, float firstSeconds, float everySeconds);
     // Runs the routine at once up to its first wait; it ends when this object is deactivated.
     void startRoutine(Routine routine);
 

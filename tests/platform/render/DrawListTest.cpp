@@ -38,6 +38,7 @@ protected:
     // The z of each item's position, in drawing order.
     static std::vector<float> depths(const std::vector<DrawItem>& items) {
         std::vector<float> z;
+        z.reserve(items.size());
         for (const DrawItem& item : items) {
             z.push_back(item.model.at(2, 3));
         }
