@@ -40,7 +40,9 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
 }
 
 TEST(DesktopOptionsTest, HelpAndVersionAnswerBeforeAnyWindowOpens) {
-    const std::filesystem::path folder = std::filesystem::path(ORBITRA_TEST_ARTIFACTS) / "desktop-options";
+    // A folder of its own: ctest runs the tests of this file side by side, and each run's output
+    // goes through files in its folder.
+    const std::filesystem::path folder = std::filesystem::path(ORBITRA_TEST_ARTIFACTS) / "desktop-help";
     std::filesystem::create_directories(folder);
     const DesktopRun help = runDesktop("", {"--help"}, folder);
     EXPECT_EQ(help.status, 0) << help.err;
