@@ -95,11 +95,11 @@ void checkFlagRequirements(const FieldInfo& field, const Component& owner, const
 
 bool coloursInRange(const Value& value) {
     if (const auto* colour = value.as<Rgba>()) {
-        return std::ranges::all_of(std::array{colour->r, colour->g, colour->b, colour->a},
-                                   [](float channel) { return channel >= 0.0f && channel <= 1.0f; });
+        const std::array channels{colour->r, colour->g, colour->b, colour->a};
+        return std::all_of(channels.begin(), channels.end(), [](float c) { return c >= 0.0f && c <= 1.0f; });
     }
     if (const auto* items = value.as<Value::Array>()) {
-        return std::ranges::all_of(*items, [](const Value& item) { return coloursInRange(item); });
+        return std::all_of(items->begin(), items->end(), [](const Value& item) { return coloursInRange(item); });
     }
     return true;
 }
