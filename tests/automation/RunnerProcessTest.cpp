@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/TempAssetFolder.h"
+#include "support/ExecProgram.h"
 
 namespace orbitra::test {
 namespace {
@@ -37,15 +39,8 @@ public:
             for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
                 close(fd);
             }
-            args.insert(args.begin(), {ORBITRA_BINARY, "--headless"});
-            std::vector<char*> argv;
-            argv.reserve(args.size() + 1);
-            for (std::string& arg : args) {
-                argv.push_back(arg.data());
-            }
-            argv.push_back(nullptr);
-            execv(ORBITRA_BINARY, argv.data());
-            _exit(127);
+            args.insert(args.begin(), "--headless");
+            execProgram(ORBITRA_BINARY, std::move(args));
         }
         close(toChild[0]);
         close(fromChild[1]);
@@ -104,15 +99,7 @@ ProgramRun runOrbitra(std::vector<std::string> args) {
         dup2(fromChild[1], STDOUT_FILENO);
         close(fromChild[0]);
         close(fromChild[1]);
-        args.insert(args.begin(), ORBITRA_BINARY);
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        execv(ORBITRA_BINARY, argv.data());
-        _exit(127);
+        execProgram(ORBITRA_BINARY, std::move(args));
     }
     close(fromChild[1]);
     ProgramRun run;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClasses.h"
+#include "LoadError.h"
 #include "TempAssetFolder.h"
 #include "data/AssetLoader.h"
 #include "orbitra/ClassRegistry.h"
@@ -87,12 +88,7 @@ TEST_P(SpriteFileErrorTest, NamesTheFileAndLine) {
     folder.write("sprites/pill.sprite",
                  "[sprite]\nshape = \"roundedRect\"\ncornerRadius = 40\nfill = rgba(1, 1, 1, 1)\n");
     folder.write(bad.path, bad.text);
-    try {
-        loadAssets(folder.root(), ClassRegistry());
-        ADD_FAILURE() << "the folder loaded";
-    } catch (const DataError& error) {
-        EXPECT_STREQ(error.what(), bad.error);
-    }
+    EXPECT_EQ(loadErrorOf(folder.root(), ClassRegistry()), bad.error);
 }
 
 const BadSprite kBadSprites[] = {

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/ExecProgram.h"
 
 namespace orbitra::test {
 
@@ -36,15 +39,7 @@ inline DesktopRun runDesktop(const std::string& display, std::vector<std::string
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        args.insert(args.begin(), ORBITRA_DESKTOP_BINARY);
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        execv(ORBITRA_DESKTOP_BINARY, argv.data());
-        _exit(127);
+        execProgram(ORBITRA_DESKTOP_BINARY, std::move(args));
     }
     int status = 0;
     waitpid(pid, &status, 0);

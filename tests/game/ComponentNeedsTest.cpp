@@ -2,7 +2,7 @@
 
 #include "GameClasses.h"
 #include "automation/RunnerFixture.h"
-#include "data/AssetLoader.h"
+#include "data/LoadError.h"
 #include "support/ProcessStartFields.h"
 #include "tools/Autoplay.h"
 
@@ -29,12 +29,7 @@ protected:
 TEST_P(ComponentNeedsTest, AnObjectWithoutWhatTheGameNeedsOfItDoesNotLoad) {
     const BrokenObject& bad = GetParam();
     folder.write(bad.path, bad.text);
-    try {
-        loadAssets(folder.root(), classes);
-        ADD_FAILURE() << "the folder loaded";
-    } catch (const DataError& error) {
-        EXPECT_STREQ(error.what(), bad.error);
-    }
+    EXPECT_EQ(loadErrorOf(folder.root(), classes), bad.error);
 }
 
 const BrokenObject kOwnObjects[] = {
