@@ -3,6 +3,7 @@
 #include "GameClasses.h"
 #include "automation/RunnerFixture.h"
 #include "data/LoadError.h"
+#include "support/GameScript.h"
 #include "support/ProcessStartFields.h"
 #include "tools/Autoplay.h"
 
@@ -70,13 +71,8 @@ const BrokenObject kNamedObjects[] = {
 INSTANTIATE_TEST_SUITE_P(NamedByAField, ComponentNeedsTest, ::testing::ValuesIn(kNamedObjects));
 
 TEST(ComponentNeeds, TheRunnerRefusesAReferenceTheGameCouldNotUse) {
-    restoreProcessStartFields();
-    ClassRegistry classes;
-    game::registerGameClasses(classes);
-    const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR,
-                                        "frames 1\nset frameManager.levelsliderObj @share\n"
-                                        "set frameManager.levelsliderObj @LevelHintObj\n");
-    restoreProcessStartFields();
+    const RunResult run = runGameScript(
+        "frames 1\nset frameManager.levelsliderObj @share\nset frameManager.levelsliderObj @LevelHintObj\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "orbitra: script line 3: frameManager.levelsliderObj: 'levelsliderObj' needs an Image, and object "
@@ -84,13 +80,8 @@ TEST(ComponentNeeds, TheRunnerRefusesAReferenceTheGameCouldNotUse) {
 }
 
 TEST(ComponentNeeds, AnObjectTheGameLooksUpThatIsGoneStopsTheRunNamingIt) {
-    restoreProcessStartFields();
-    ClassRegistry classes;
-    game::registerGameClasses(classes);
-    const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR,
-                                        "set store.endless 1\nframes 1\ntap\nframes 5\n"
-                                        "set @playerHolder.active false\nframes 60\n");
-    restoreProcessStartFields();
+    const RunResult run =
+        runGameScript("set store.endless 1\nframes 1\ntap\nframes 5\nset @playerHolder.active false\nframes 60\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "orbitra: script line 6: no active object is tagged \"playerHolder\"\n");
 }

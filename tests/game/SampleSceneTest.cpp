@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
-#include "automation/RunnerFixture.h"
-#include "support/ProcessStartFields.h"
+#include "support/GameScript.h"
 
 namespace orbitra::test {
 namespace {
@@ -11,11 +9,7 @@ const auto& value = getLine;
 
 // The game's own SampleScene driven through the runner, as outside checks drive it.
 Lines runGame(const std::string& script) {
-    restoreProcessStartFields();
-    ClassRegistry classes;
-    game::registerGameClasses(classes);
-    const RunResult run = runScriptWith(classes, ORBITRA_ASSETS_DIR, script);
-    restoreProcessStartFields();
+    const RunResult run = runGameScript(script);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     return run.lines;
