@@ -16,6 +16,7 @@ public:
             .required()
             .field("startTime", &moveController::startTime)
             .field("BetweenTime", &moveController::BetweenTime)
+            .check([](const moveController&, float every) { return every > 0.0f; }, "must be more than 0")
             .operation("spawn", &moveController::spawn);
     }
 
