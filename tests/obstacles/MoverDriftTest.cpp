@@ -26,7 +26,7 @@ TEST_F(MoverDriftTest, TheDriftingPieceIsGoneItsLifetimeAfterCreation) {
     for (const float lifetime : {4.0f, 0.5f}) {
         SCOPED_TRACE(lifetime);
         place<move>("moverStage", "moverDrift", {}).time = lifetime;
-        frames(framesOf(lifetime));
+        frames(framesIn(lifetime));
         ASSERT_NE(find("moverDrift"), nullptr);
         frames(1);
         EXPECT_EQ(find("moverDrift"), nullptr);

@@ -31,6 +31,9 @@ protected:
         return the<T>();
     }
 
+    // The frames of a piece's single-precision span of seconds.
+    int framesIn(float span) { return framesOf(static_cast<double>(span)); }
+
     Quat rotationOf(std::string_view name) { return object(name).transform().rotation(); }
     Vec3 positionOf(std::string_view name) { return object(name).transform().position(); }
 

@@ -41,7 +41,7 @@ TEST_F(RotatorPluckTest, TheTargetMovesAQuarterTurnEveryStepTheSameWayRound) {
         EXPECT_EQ(piece.target, Quat::fromEuler(0, c.targets[0], 0));
         for (std::size_t step = 1; step < c.targets.size(); ++step) {
             SCOPED_TRACE(step);
-            frames(framesOf(c.time) - 1);
+            frames(framesIn(c.time) - 1);
             EXPECT_EQ(piece.target, Quat::fromEuler(0, c.targets[step - 1], 0));
             frames(1);
             EXPECT_EQ(piece.target, Quat::fromEuler(0, c.targets[step], 0));

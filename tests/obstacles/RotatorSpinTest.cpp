@@ -20,12 +20,15 @@ protected:
 // The construction speeds turn the piece one degree a frame about its own y axis, whatever the
 // frame rate: a second turns it half as far at 30 frames per second as at 60.
 TEST_F(RotatorSpinTest, TheSpinIsSoManyDegreesAFrameNotASecond) {
-    for (const int fps : {60, 30}) {
-        SCOPED_TRACE(fps);
-        place({.fps = fps});
-        frames(1);
-        seconds(0.5);
-        EXPECT_LT(angleBetween(spun(), Quat::fromEuler(0, static_cast<float>(1 + fps / 2), 0)), 1e-2f);
+    const struct {
+        int fps;
+        float degreesInASecond;
+    } cases[] = {{60, 60.0f}, {30, 30.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fps);
+        place({.fps = c.fps});
+        seconds(1.0);
+        EXPECT_LT(angleBetween(spun(), Quat::fromEuler(0, c.degreesInASecond, 0)), 1e-2f);
     }
 }
 

@@ -54,12 +54,12 @@ TEST_F(RotatorSwingTest, TheTimedFormAlternatesItsTwoTargetsFromItsStartTime) {
         swing.beteenTime = c.beteenTime;
         const Quat first = c.leftTOright ? kNormal1 : kNormal2;
         const Quat second = c.leftTOright ? kNormal2 : kNormal1;
-        frames(framesOf(c.startTime));
+        frames(framesIn(c.startTime));
         EXPECT_TRUE(isZero(swing.target));
         frames(1);
         EXPECT_EQ(swing.target, first);
         for (const Quat& expected : {second, first, second}) {
-            frames(framesOf(c.beteenTime) - 1);
+            frames(framesIn(c.beteenTime) - 1);
             EXPECT_NE(swing.target, expected);
             frames(1);
             EXPECT_EQ(swing.target, expected);
@@ -96,8 +96,8 @@ TEST_F(RotatorSwingTest, TheTriggerFormRestsWithItsTargetSetUntilThePlayerArrive
     reach("body", "rotatorSwing");
     EXPECT_TRUE(swing.rotateNow);
     EXPECT_FALSE(swing.onlyOnce);
-    seconds(1.5);
-    EXPECT_LT(angleBetween(rotation(), kTriggerRot), 0.01f);
+    seconds(1.5);  // 90 frames close all but (11/12)^90 of the turn, some 0.035 degrees
+    EXPECT_LT(angleBetween(rotation(), kTriggerRot), 0.05f);
     // The timed steps are never scheduled in this form: it stays at its one target.
     seconds(3.0);
     EXPECT_EQ(swing.target, kTriggerRot);
