@@ -107,10 +107,12 @@ TEST_P(MoverShuttleTest, TheArrivalFrameShowsThePieceOneStepBack) {
 }
 
 // Heading back to posA, the first arrival of the player turns the piece round at once; a later
-// arrival does not.
+// arrival does not, nor does a stranger's.
 TEST_P(MoverShuttleTest, ThePlayersFirstArrivalSendsThePieceBackToPosEnd) {
     shuttleMover& piece = placeShuttle(false);
     framesUntilHeading(piece, false);
+    reach("stranger", "piece");
+    EXPECT_FALSE(piece.now);
     frames(5);
     reach("body", "piece");
     EXPECT_TRUE(piece.now);
