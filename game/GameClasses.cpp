@@ -5,6 +5,15 @@
 #include "flow/gameManager.h"
 #include "flow/storeManager.h"
 #include "flow/timerScript.h"
+#include "obstacles/activateAfter.h"
+#include "obstacles/activateDeactivate.h"
+#include "obstacles/colorLerp.h"
+#include "obstacles/remember.h"
+#include "obstacles/rememberVanish.h"
+#include "obstacles/switchScript.h"
+#include "obstacles/timePortal.h"
+#include "obstacles/triggerMeshRender.h"
+#include "obstacles/tutorial.h"
 #include "orbitra/ClassRegistry.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
@@ -35,6 +44,15 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<destroyer>();
     registry.add<objects>();
     registry.add<randomScript>();
+    registry.add<timePortal>();
+    registry.add<switchScript>();
+    registry.add<remember>();
+    registry.add<rememberVanish>();
+    registry.add<colorLerp>();
+    registry.add<triggerMeshRender>();
+    registry.add<activateAfter>();
+    registry.add<activateDeactivate>();
+    registry.add<tutorial>();
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
 }
