@@ -16,7 +16,9 @@ public:
         b.requireComponent<MeshRenderer>()
             .field("onlyOnce", &remember::onlyOnce)
             .field("vanishEff", &remember::vanishEff)
+            .required()
             .field("showEff", &remember::showEff)
+            .required()
             .field("parts", &remember::parts)
             .operation("hideMe", &remember::hideMe)
             .operation("showme", &remember::showme);

@@ -16,6 +16,7 @@ public:
         b.requireComponent<BoxCollider>()
             .field("mesh", &rememberVanish::mesh)
             .needs<remember>()
+            .required()
             .field("onlyOnce", &rememberVanish::onlyOnce)
             .field("col", &rememberVanish::col)
             .operation("colEnable", &rememberVanish::colEnable);

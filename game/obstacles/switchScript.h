@@ -18,8 +18,10 @@ public:
             .field("moveDown", &switchScript::moveDown)
             .field("CircleObj", &switchScript::CircleObj)
             .needs<AnimationPlayer>()
+            .required()
             .field("an", &switchScript::an)
-            .field("myParent", &switchScript::myParent);
+            .field("myParent", &switchScript::myParent)
+            .required();
     }
 
     void start() override;

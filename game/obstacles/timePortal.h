@@ -12,7 +12,10 @@ class timePortal : public Behaviour {
 public:
     static constexpr const char* kTypeName = "timePortal";
     static void reflect(ClassBuilder<timePortal>& b) {
-        b.requireComponent<BoxCollider>().field("end", &timePortal::end).field("rotEnd", &timePortal::rotEnd);
+        b.requireComponent<BoxCollider>()
+            .field("end", &timePortal::end)
+            .required()
+            .field("rotEnd", &timePortal::rotEnd);
     }
 
     void onTriggerEnter(Collider& other) override;

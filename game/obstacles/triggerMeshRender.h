@@ -14,8 +14,11 @@ public:
         b.requireComponent<BoxCollider>()
             .field("onlyOnce", &triggerMeshRender::onlyOnce)
             .field("myObject", &triggerMeshRender::myObject)
+            .required()
             .field("squareCollected", &triggerMeshRender::squareCollected)
-            .field("trailObj", &triggerMeshRender::trailObj);
+            .required()
+            .field("trailObj", &triggerMeshRender::trailObj)
+            .required();
     }
 
     void onTriggerEnter(Collider& other) override;

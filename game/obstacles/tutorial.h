@@ -11,7 +11,11 @@ class tutorial : public Behaviour {
 public:
     static constexpr const char* kTypeName = "tutorial";
     static void reflect(ClassBuilder<tutorial>& b) {
-        b.requireComponent<BoxCollider>().field("fingure", &tutorial::fingure).field("fingure2", &tutorial::fingure2);
+        b.requireComponent<BoxCollider>()
+            .field("fingure", &tutorial::fingure)
+            .required()
+            .field("fingure2", &tutorial::fingure2)
+            .required();
     }
 
     void onTriggerEnter(Collider& other) override;
