@@ -4,11 +4,13 @@
 #include "math/Vec3.h"
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::game {
 
 // Swings its object between the rotations `normal1` and `normal2` on a timer (timed form), or
-// turns it once to `TriggerRot` when the player first reaches it (trigger form, `onTiggerRotate`).
+// turns it once to `TriggerRot` when the player first reaches it (trigger form, `onTiggerRotate`,
+// which needs a trigger BoxCollider on the object).
 class rotate180 : public Behaviour {
 public:
     static constexpr const char* kTypeName = "rotate180";
@@ -18,6 +20,7 @@ public:
             .field("target", &rotate180::target)
             .field("leftTOright", &rotate180::leftTOright)
             .field("onTiggerRotate", &rotate180::onTiggerRotate)
+            .requireComponentWhileTrue<BoxCollider>()
             .field("TriggerRot", &rotate180::TriggerRot)
             .field("normal1", &rotate180::normal1)
             .field("normal2", &rotate180::normal2)

@@ -2,11 +2,13 @@
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
+#include "orbitra/Physics.h"
 
 namespace orbitra::game {
 
 // Spins its object by fixed angles about its own axes every frame (not scaled by frame time):
-// from creation, from creation on an even chance (`rand`), or from the player's first arrival.
+// from creation, from creation on an even chance (`rand`), or from the player's first arrival
+// (`onTrigger`, which needs a trigger BoxCollider on the object).
 class rotation : public Behaviour {
 public:
     static constexpr const char* kTypeName = "rotation";
@@ -16,7 +18,8 @@ public:
             .field("speedX", &rotation::speedX)
             .field("speedY", &rotation::speedY)
             .field("speedZ", &rotation::speedZ)
-            .field("onTrigger", &rotation::onTrigger);
+            .field("onTrigger", &rotation::onTrigger)
+            .requireComponentWhileTrue<BoxCollider>();
     }
 
     void start() override;

@@ -11,7 +11,8 @@ namespace orbitra::test {
 namespace {
 
 // A piece its author left unfinished (a reference that must be set, a value the piece cannot run
-// with), and the error that stops the load instead of the run.
+// with, a piece waiting for the player with no trigger volume), and the error that stops the load
+// instead of the run.
 struct BrokenPiece {
     const char* text;
     const char* error;
@@ -19,14 +20,14 @@ struct BrokenPiece {
 
 void PrintTo(const BrokenPiece& bad, std::ostream* out) { *out << bad.error; }
 
-class MoverLoadErrorTest : public ::testing::TestWithParam<BrokenPiece> {
+class MoverRotatorLoadErrorTest : public ::testing::TestWithParam<BrokenPiece> {
 protected:
-    MoverLoadErrorTest() { game::registerGameClasses(classes); }
+    MoverRotatorLoadErrorTest() { game::registerGameClasses(classes); }
     ClassRegistry classes;
     TempAssetFolder folder;
 };
 
-TEST_P(MoverLoadErrorTest, AnUnfinishedPieceDoesNotLoad) {
+TEST_P(MoverRotatorLoadErrorTest, AnUnfinishedPieceDoesNotLoad) {
     folder.write("prefabs/piece.prefab",
                  std::string("[prefab]\n[object piece]\n[object end parent=piece]\n") + GetParam().text);
     EXPECT_EQ(loadErrorOf(folder.root(), classes), GetParam().error);
@@ -43,8 +44,12 @@ const BrokenPiece kBrokenPieces[] = {
      "prefabs/piece.prefab:5: 'obj' of moveController must be set"},
     {"[object launcher parent=piece]\n[behaviour moveController]\nobj = prefab:piece\nBetweenTime = 0\n",
      "prefabs/piece.prefab:7: 'BetweenTime' must be more than 0"},
+    {"[object gate parent=piece]\n[behaviour rotate180]\nonTiggerRotate = true\n",
+     "prefabs/piece.prefab:5: rotate180 needs a BoxCollider on its object 'gate' while 'onTiggerRotate' is true"},
+    {"[object fan parent=piece]\n[component SphereCollider]\n[behaviour rotation]\nonTrigger = true\n",
+     "prefabs/piece.prefab:6: rotation needs a BoxCollider on its object 'fan' while 'onTrigger' is true"},
 };
-INSTANTIATE_TEST_SUITE_P(Unfinished, MoverLoadErrorTest, ::testing::ValuesIn(kBrokenPieces));
+INSTANTIATE_TEST_SUITE_P(Unfinished, MoverRotatorLoadErrorTest, ::testing::ValuesIn(kBrokenPieces));
 
 }  // namespace
 }  // namespace orbitra::test
