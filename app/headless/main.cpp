@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbitra --headless [OPTION]...             carry out a script over the game, without a window\n"
     "       orbitra --headless --autoplay [OPTION]...  the level bot plays --level N (default: 1)\n"
+    "       orbitra --headless --autoplay --all [--seeds 1,2,3] [OPTION]...\n"
+    "                                                  the level bot plays every level at each seed\n"
     "       orbitra [OPTION]...                        the same without --headless: the headless demo\n";
 
 // `orbitra --headless …` runs a script or the level bot. Plain `orbitra` has no window yet, so it
@@ -39,6 +41,7 @@ int run(const std::vector<std::string>& args) {
     }
     try {
         orbitra::parseCommandOptions({args.begin() + (headless ? 1 : 0), args.end()}, table);
+        orbitra::tools::checkAutoplayOptions(autoplay);
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << error.what() << '\n';
         return 1;
@@ -51,7 +54,7 @@ int run(const std::vector<std::string>& args) {
     orbitra::ClassRegistry classes;
     orbitra::game::registerGameClasses(classes);
     if (autoplay.autoplay) {
-        return orbitra::tools::runAutoplay(options, autoplay.level, classes, std::cout, std::cerr);
+        return orbitra::tools::runAutoplay(options, autoplay, classes, std::cout, std::cerr);
     }
     return orbitra::runGameHeadless(options, classes, std::cin, std::cout, std::cerr);
 }

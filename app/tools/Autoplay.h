@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <vector>
 
 #include "automation/CommandOptions.h"
 #include "automation/HeadlessOptions.h"
@@ -11,20 +14,28 @@ class ClassRegistry;
 
 namespace orbitra::tools {
 
-// `--autoplay [--level N]`: the level bot plays level N instead of a script.
+// `--autoplay [--level N]`: the level bot plays level N instead of a script;
+// `--autoplay --all [--seeds 1,2,3]`: it plays every level at each seed.
 struct AutoplayOptions {
     bool autoplay = false;
-    int level = 1;
+    std::optional<int> level;  // none: level 1
+    bool all = false;
+    std::vector<uint64_t> seeds;  // empty: the runner's --seed
 };
 
 // The level bot's options as a table that writes into `options`, for `orbitra` to add to the runner's.
 CommandOptions autoplayCommandOptions(AutoplayOptions& options);
 
-// `orbitra --headless --autoplay [--level N]`: loads the game's data, lets the level bot find tap
-// timings that clear the level and prints its progress and the tap schedule. The runner's
-// --assets, --seed and --fps apply. Returns 0 when the level was cleared, 1 when the bot gave
-// up, 2 when the data failed to load.
-int runAutoplay(const HeadlessOptions& options, int level, const ClassRegistry& classes, std::ostream& out,
-                std::ostream& err);
+// Refuses options that do not go together (`--seeds` without `--all`, `--all` with `--level`,
+// `--all` without `--autoplay`) with a CommandError that says why.
+void checkAutoplayOptions(const AutoplayOptions& options);
+
+// `orbitra --headless --autoplay …`: loads the game's data, then either lets the level bot find tap
+// timings that clear one level and prints its progress and the tap schedule, or, with --all, proves
+// every level at each seed as a table (tools/LevelProof.h). The runner's --assets, --seed and --fps
+// apply. Returns 0 when every level played was cleared, 1 when the bot could not clear one, 2 when
+// the data failed to load.
+int runAutoplay(const HeadlessOptions& options, const AutoplayOptions& autoplay, const ClassRegistry& classes,
+                std::ostream& out, std::ostream& err);
 
 }  // namespace orbitra::tools

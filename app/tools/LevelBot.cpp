@@ -95,9 +95,11 @@ LevelSolution LevelBot::solve() {
     return solution;
 }
 
-// Depth first over tap schedules: at each hit, every tap moment shortly before it is tried, and
-// those that get past the hit are followed, furthest first. A path only ever gets further down the
-// track, so the search ends; the replay budget bounds it.
+// Depth first over tap schedules: at each hit, tap moments shortly before it are tried nearest the
+// hit first; as soon as a batch of them gets past the hit, those are followed, furthest first, and
+// only when none leads to a clear are earlier moments tried. Most hits are passed by a tap close to
+// them, so a hit costs a few replays instead of one per moment. A path only ever gets further down
+// the track, so the search ends; the replay budget bounds it.
 bool LevelBot::search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution) {
     if (outcome.frame > solution.frames || outcome.end == LevelOutcome::End::Cleared) {
         solution.taps = taps;
@@ -112,22 +114,40 @@ bool LevelBot::search(const std::vector<uint64_t>& taps, const LevelOutcome& out
     }
     *progress_ << "level " << options_.level << ": hit at frame " << outcome.frame << " (z " << outcome.z << ") with "
                << taps.size() << " taps\n";
-    std::vector<std::pair<std::vector<uint64_t>, LevelOutcome>> ways;
-    const uint64_t hit = outcome.frame;
-    const uint64_t lookBack = static_cast<uint64_t>(options_.lookBackFrames);
-    const uint64_t earliest = hit > kFirstSteeringFrame + lookBack ? hit - lookBack : kFirstSteeringFrame;
-    for (uint64_t frame = hit - 1; frame >= earliest && replays_ < options_.maxReplays;) {
-        std::vector<uint64_t> candidate = candidateWith(taps, frame);
+    const std::vector<uint64_t> moments = tapMoments(outcome.frame);
+    std::vector<Way> ways;
+    for (std::size_t i = 0; i < moments.size() && replays_ < options_.maxReplays; ++i) {
+        std::vector<uint64_t> candidate = candidateWith(taps, moments[i]);
         const LevelOutcome result = play(candidate, maxFrames_);
-        if (result.end == LevelOutcome::End::Cleared || result.frame > hit) {
+        if (result.end == LevelOutcome::End::Cleared || result.frame > outcome.frame) {
             ways.emplace_back(std::move(candidate), result);
         }
-        if (frame < earliest + static_cast<uint64_t>(options_.decisionEvery)) {
-            break;
+        const bool lastMoment = i + 1 == moments.size();
+        if ((lastMoment || ways.size() >= static_cast<std::size_t>(options_.waysPerBatch)) && follow(ways, solution)) {
+            return true;
         }
-        frame -= static_cast<uint64_t>(options_.decisionEvery);
     }
-    std::sort(ways.begin(), ways.end(), [this](const auto& a, const auto& b) { return better(a.second, b.second); });
+    return false;
+}
+
+// The moments a tap may be tried at before a hit: every decisionEvery frames back from the frame
+// before it, over lookBackFrames, never before the touch area takes a second tap.
+std::vector<uint64_t> LevelBot::tapMoments(uint64_t hit) const {
+    const uint64_t lookBack = static_cast<uint64_t>(options_.lookBackFrames);
+    const uint64_t earliest = hit > kFirstSteeringFrame + lookBack ? hit - lookBack : kFirstSteeringFrame;
+    std::vector<uint64_t> moments;
+    // `frame < hit` stops the count once it wraps below zero.
+    for (uint64_t frame = hit - 1; frame >= earliest && frame < hit;
+         frame -= static_cast<uint64_t>(options_.decisionEvery)) {
+        moments.push_back(frame);
+    }
+    return moments;
+}
+
+// Follows the ways found past a hit, furthest first, and forgets them.
+bool LevelBot::follow(std::vector<Way>& ways, LevelSolution& solution) {
+    std::stable_sort(ways.begin(), ways.end(),
+                     [this](const Way& a, const Way& b) { return better(a.second, b.second); });
     for (const auto& [candidate, result] : ways) {
         if (replays_ >= options_.maxReplays) {
             break;
@@ -136,6 +156,7 @@ bool LevelBot::search(const std::vector<uint64_t>& taps, const LevelOutcome& out
             return true;
         }
     }
+    ways.clear();
     return false;
 }
 

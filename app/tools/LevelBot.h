@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/AssetLibrary.h"
@@ -18,6 +19,7 @@ struct LevelBotOptions {
     int fps = 60;
     int decisionEvery = 6;     // frames between the moments a tap may be tried
     int lookBackFrames = 150;  // how far before a hit the search tries a tap
+    int waysPerBatch = 3;      // the ways past a hit found before the search follows them
     int maxReplays = 3000;
 };
 
@@ -53,8 +55,13 @@ public:
     static constexpr uint64_t kStartTapFrame = 2;
 
 private:
+    // A schedule that gets past a hit, and how far it got.
+    using Way = std::pair<std::vector<uint64_t>, LevelOutcome>;
+
     std::vector<uint64_t> candidateWith(const std::vector<uint64_t>& taps, uint64_t frame) const;
     bool search(const std::vector<uint64_t>& taps, const LevelOutcome& outcome, LevelSolution& solution);
+    std::vector<uint64_t> tapMoments(uint64_t hit) const;
+    bool follow(std::vector<Way>& ways, LevelSolution& solution);
     bool better(const LevelOutcome& a, const LevelOutcome& b) const;
 
     const ClassRegistry* classes_;

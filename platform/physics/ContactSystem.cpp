@@ -51,10 +51,12 @@ void ContactSystem::clearContacts() {
     events_.clear();
 }
 
+// An inactive object takes no part in contacts, so its bounds wait: it stays queued (and so is not
+// queued again while it moves) and the world queues it anew when it becomes active.
 void ContactSystem::refreshBounds() {
     for (const ObjectHandle& handle : moved_) {
         GameObject* object = handle.get();
-        if (object == nullptr || !object->boundsQueued_) {
+        if (object == nullptr || !object->boundsQueued_ || !object->activeInHierarchy()) {
             continue;
         }
         object->boundsQueued_ = false;

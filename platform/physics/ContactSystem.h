@@ -14,7 +14,7 @@ class World;
 
 // Finds overlapping colliders each frame and reports what changed since the last frame. A pair is
 // tested only when one of the two objects carries a rigid body; world bounds are cached and
-// refreshed only for objects that moved. A contact that ends because a collider stopped taking
+// refreshed only for active objects that moved. A contact that ends because a collider stopped taking
 // part (disabled, deactivated, destroyed, trigger flag changed) ends without an event.
 class ContactSystem {
 public:

@@ -206,6 +206,10 @@ void World::propagateActive(GameObject& object, bool activeInHierarchy, std::vec
     object.activeInHierarchy_ = activeInHierarchy;
     if (activeInHierarchy) {
         activated.push_back(&object);
+        // Bounds are not kept while inactive: one that moved meanwhile gets fresh ones before its next contact test.
+        if (object.boundsQueued_) {
+            noteMoved(object);
+        }
     } else {
         for (Behaviour* behaviour : object.behaviours_) {
             engine_->routines().cancel(*behaviour);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ProgramOptions {
         }
         try {
             parseCommandOptions(args, table);
+            tools::checkAutoplayOptions(bot);
         } catch (const CommandError& error) {
             return error.what();
         }
@@ -40,7 +42,16 @@ TEST(CommandOptions, AProgramsOwnOptionsAreReadWithTheRunners) {
     EXPECT_EQ(options.bot.level, 12);
 }
 
+TEST(CommandOptions, TheBotProvesEveryLevelAtTheSeedsListed) {
+    ProgramOptions options;
+    EXPECT_EQ(options.parse({"--autoplay", "--all", "--seeds", "3,1,20"}), "");
+    EXPECT_TRUE(options.bot.all);
+    EXPECT_EQ(options.bot.seeds, (std::vector<uint64_t>{3, 1, 20}));
+    EXPECT_FALSE(options.bot.level);
+}
+
 TEST(CommandOptions, BadOptionsAreRefusedByName) {
+    const std::string kBadSeeds = "--seeds takes seeds from 1 up separated by commas (1,2,3), not ";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--frob"}, "unknown option '--frob'"},
         {{"--frob", "1"}, "unknown option '--frob'"},
@@ -51,6 +62,16 @@ TEST(CommandOptions, BadOptionsAreRefusedByName) {
         {{"--level", "61"}, "--level takes 1 to 60, not 61"},
         {{"--fps", "0"}, "--fps takes 1 to 1000 frames a second, not 0"},
         {{"--device", "ios"}, "--device is desktop or android, not 'ios'"},
+        {{"--autoplay", "--all", "--seeds", "1,,x"}, kBadSeeds + "'1,,x'"},
+        {{"--autoplay", "--all", "--seeds", ""}, kBadSeeds + "''"},
+        {{"--autoplay", "--all", "--seeds", "1,"}, kBadSeeds + "'1,'"},
+        {{"--autoplay", "--all", "--seeds", "0"}, kBadSeeds + "'0'"},
+        {{"--autoplay", "--all", "--seeds", "2,-1"}, kBadSeeds + "'2,-1'"},
+        {{"--autoplay", "--all", "--seeds", "1 2"}, kBadSeeds + "'1 2'"},
+        {{"--autoplay", "--all", "--seeds", "99999999999999999999"}, kBadSeeds + "'99999999999999999999'"},
+        {{"--autoplay", "--level", "3", "--seeds", "1,2"}, "--seeds goes with --all; one level plays at --seed N"},
+        {{"--autoplay", "--all", "--level", "3"}, "--all plays every level, so it takes no --level"},
+        {{"--all"}, "--all goes with --autoplay"},
     };
     for (const auto& [args, message] : cases) {
         ProgramOptions options;

@@ -156,7 +156,7 @@ TEST(RunnerProgram, HelpListsEveryOptionAndCommandAndVersionNamesTheBuild) {
         for (const char* item : kContract) {
             EXPECT_NE(help.out.find("  " + std::string(item) + "  "), std::string::npos) << item;
         }
-        for (const char* botOption : {"--autoplay  ", "--level N  "}) {
+        for (const char* botOption : {"--autoplay  ", "--level N  ", "--all  ", "--seeds 1,2,3  "}) {
             EXPECT_NE(help.out.find(botOption), std::string::npos) << botOption;
         }
     }

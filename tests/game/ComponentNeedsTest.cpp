@@ -98,7 +98,9 @@ TEST(ComponentNeeds, TheLevelBotStopsAtTheBrokenFileInsteadOfCrashing) {
     std::ostringstream err;
     HeadlessOptions options;
     options.assets = assets.root();
-    EXPECT_EQ(tools::runAutoplay(options, 1, classes, out, err), 2);
+    tools::AutoplayOptions autoplay;
+    autoplay.autoplay = true;
+    EXPECT_EQ(tools::runAutoplay(options, autoplay, classes, out, err), 2);
     EXPECT_EQ(err.str(),
               "prefabs/pickups/diamond.prefab:6: diamondsScript needs a MeshRenderer on its object 'diamond'\n");
 }

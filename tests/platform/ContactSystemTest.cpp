@@ -22,8 +22,9 @@ protected:
         h.start();
     }
     // A probed object with a box collider at a position.
-    GameObject& box(const std::string& name, Vec3 position, bool trigger, bool body, Vec3 size = Vec3::one()) {
-        GameObject& o = h.world().createObject(name);
+    GameObject& box(const std::string& name, Vec3 position, bool trigger, bool body, Vec3 size = Vec3::one(),
+                    GameObject* parent = nullptr) {
+        GameObject& o = h.world().createObject(name, parent);
         o.transform().setPosition(position);
         BoxCollider& collider = o.addComponent<BoxCollider>();
         collider.isTrigger = trigger;
@@ -138,6 +139,38 @@ TEST_F(ContactTest, CollidersFollowTheirParentsAndScale) {
     holder.transform().setLocalScale({4, 4, 4});
     holder.transform().setPosition({-8, 0, 10.8f});
     EXPECT_EQ(frame(), (Events{"body:enter coin", "coin:enter body"}));
+}
+
+// Bounds are not refreshed while an object is inactive; one that moved meanwhile (itself, or carried
+// by its parent) must meet what it overlaps as soon as it is active again, and leave what it left.
+TEST_F(ContactTest, AnObjectThatMovedWhileInactiveMeetsWhereItIsOnceActiveAgain) {
+    enum class Switched { Itself, ItsParent };
+    for (const Switched switched : {Switched::Itself, Switched::ItsParent}) {
+        h.world().destroyAll();
+        frame();
+        box("player", {0, 0, 0}, false, true);
+        GameObject& holder = h.world().createObject("holder");
+        GameObject& gate = box("gate", {0, 0, 10}, true, false, Vec3::one(), &holder);
+        GameObject& switchedOff = switched == Switched::Itself ? gate : holder;
+        EXPECT_EQ(frame(), Events{});
+        switchedOff.setActive(false);
+        EXPECT_EQ(frame(), Events{});
+        // Onto the player while inactive: by its own transform, or carried by its parent's.
+        if (switched == Switched::Itself) {
+            gate.transform().setPosition({0, 0, 0.2f});
+        } else {
+            holder.transform().setPosition({0, 0, -10});
+        }
+        EXPECT_EQ(frame(), Events{});
+        switchedOff.setActive(true);
+        EXPECT_EQ(frame(), (Events{"player:enter gate", "gate:enter player"}));
+        // And back out while inactive: the contact ends silently, and a new one does not begin.
+        switchedOff.setActive(false);
+        holder.transform().setPosition({0, 0, 30});
+        EXPECT_EQ(frame(), Events{});
+        switchedOff.setActive(true);
+        EXPECT_EQ(frame(), Events{});
+    }
 }
 
 TEST_F(ContactTest, AHandlerMayDestroyTheOtherObject) {

@@ -40,6 +40,14 @@ TEST_F(LevelBotTest, AFoundScheduleReplaysToTheSameClear) {
     EXPECT_EQ(replay.frame, solution.frames);
 }
 
+TEST_F(LevelBotTest, TheSearchStopsAtItsReplayBudget) {
+    for (const int budget : {1, 2, 7}) {
+        const tools::LevelSolution solution = bot({.level = 30, .maxReplays = budget}).solve();
+        EXPECT_FALSE(solution.cleared) << budget;
+        EXPECT_EQ(solution.replays, budget);
+    }
+}
+
 TEST_F(LevelBotTest, WithoutTapsTheFirstHurdleEndsTheRun) {
     const tools::LevelOutcome outcome = bot().play({}, 60 * 120);
     EXPECT_EQ(outcome.end, tools::LevelOutcome::End::Hit);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameAssets.h"
+#include "support/ProcessStartFields.h"
+#include "tools/Autoplay.h"
+#include "tools/LevelProof.h"
+
+namespace orbitra::test {
+namespace {
+
+// The optimised build alone proves all the levels: under the sanitizers that takes minutes.
+constexpr bool kOptimisedBuild = ORBITRA_OPTIMISED_BUILD;
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        all.push_back(line);
+    }
+    return all;
+}
+
+// Where each word of a line ends: the columns of a right-aligned table end at the same places.
+std::vector<std::size_t> wordEnds(const std::string& line) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) {
+            ends.push_back(i);
+        }
+    }
+    return ends;
+}
+
+struct ProofRun {
+    int status = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+class LevelProofTest : public ::testing::Test {
+protected:
+    void SetUp() override { restoreProcessStartFields(); }
+    void TearDown() override { restoreProcessStartFields(); }
+
+    static ProofRun prove(const tools::LevelProofPlan& plan) {
+        const GameAssets& game = gameAssets();
+        std::ostringstream out;
+        std::ostringstream err;
+        ProofRun run;
+        run.status = tools::proveLevels(game.classes, game.assets, game.config, plan, out, err);
+        run.out = lines(out.str());
+        run.err = err.str();
+        return run;
+    }
+};
+
+TEST_F(LevelProofTest, PrintsAnAlignedRowPerLevelAndSeedInOrder) {
+    const ProofRun run = prove({.levels = {1, 60}, .seeds = {2, 3}, .bot = {}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.out.size(), 6u);
+    EXPECT_EQ(run.out[0], "level  seed  taps  replays       ms  cleared");
+    const std::pair<int, int> order[] = {{1, 2}, {1, 3}, {60, 2}, {60, 3}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string& row = run.out[i + 1];
+        EXPECT_EQ(wordEnds(row), wordEnds(run.out[0])) << row;
+        std::istringstream cells(row);
+        int level = 0;
+        int seed = 0;
+        std::size_t taps = 0;
+        int replays = 0;
+        long milliseconds = -1;
+        std::string cleared;
+        cells >> level >> seed >> taps >> replays >> milliseconds >> cleared;
+        EXPECT_EQ(std::pair(level, seed), order[i]) << row;
+        EXPECT_GT(taps, 0u) << row;
+        EXPECT_GT(replays, static_cast<int>(taps)) << row;
+        EXPECT_GE(milliseconds, 0) << row;
+        EXPECT_EQ(cleared, "yes") << row;
+    }
+    EXPECT_EQ(run.out[5], "cleared 4 of 4");
+}
+
+TEST_F(LevelProofTest, NamesEveryLevelAndSeedItCouldNotClearAndFails) {
+    // One replay is the run without steering taps, which hits the first hurdle.
+    tools::LevelBotOptions giveUpAtOnce;
+    giveUpAtOnce.maxReplays = 1;
+    const ProofRun run = prove({.levels = {1, 3}, .seeds = {1, 12345}, .bot = giveUpAtOnce});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.out.size(), 6u);
+    EXPECT_EQ(run.out[0], "level   seed  taps  replays       ms  cleared");
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(wordEnds(run.out[i]), wordEnds(run.out[0])) << run.out[i];
+        EXPECT_TRUE(run.out[i].ends_with(" no")) << run.out[i];
+    }
+    EXPECT_EQ(run.out[5], "cleared 0 of 4");
+    EXPECT_EQ(run.err,
+              "orbitra: the level bot could not clear level 1 at seed 1, level 1 at seed 12345, level 3 at seed 1, "
+              "level 3 at seed 12345\n");
+}
+
+TEST_F(LevelProofTest, EveryLevelOfTheGameCanBeClearedAtSeedOne) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "the proof of every level runs in the optimised build; this build samples levels";
+    }
+    const GameAssets& game = gameAssets();
+    HeadlessOptions options;
+    options.assets = ORBITRA_ASSETS_DIR;
+    tools::AutoplayOptions autoplay;
+    autoplay.autoplay = true;
+    autoplay.all = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(tools::runAutoplay(options, autoplay, game.classes, out, err), 0) << err.str() << out.str();
+    const std::vector<std::string> table = lines(out.str());
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back(), "cleared 60 of 60") << out.str();
+}
+
+}  // namespace
+}  // namespace orbitra::test
