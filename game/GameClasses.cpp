@@ -5,6 +5,13 @@
 #include "flow/gameManager.h"
 #include "flow/storeManager.h"
 #include "flow/timerScript.h"
+#include "obstacles/move.h"
+#include "obstacles/moveController.h"
+#include "obstacles/pluckRotation.h"
+#include "obstacles/rotate180.h"
+#include "obstacles/rotation.h"
+#include "obstacles/toAndFro.h"
+#include "obstacles/toAndFroLerp.h"
 #include "orbitra/ClassRegistry.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
@@ -35,6 +42,13 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<destroyer>();
     registry.add<objects>();
     registry.add<randomScript>();
+    registry.add<pluckRotation>();
+    registry.add<rotate180>();
+    registry.add<rotation>();
+    registry.add<toAndFro>();
+    registry.add<toAndFroLerp>();
+    registry.add<move>();
+    registry.add<moveController>();
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
 }

@@ -111,9 +111,12 @@ Quat slerp(const Quat& from, const Quat& to, float t) {
     return mixed.normalized();
 }
 
+// From the sine and cosine of the half turn between them: exact for small angles too, where the
+// arc cosine of a dot product near 1 is off by hundredths of a degree.
 float angleBetween(const Quat& a, const Quat& b) {
-    const float d = std::min(std::fabs(dot(a.normalized(), b.normalized())), 1.0f);
-    return 2.0f * std::acos(d) * kRadToDeg;
+    const Quat turn = a.normalized().inverse() * b.normalized();
+    const float sinHalf = std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z);
+    return 2.0f * std::atan2(sinHalf, std::fabs(turn.w)) * kRadToDeg;
 }
 
 }  // namespace orbitra

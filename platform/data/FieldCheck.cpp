@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <typeinfo>
+#include <variant>
 
 #include "data/AssetLibrary.h"
 #include "data/MessageText.h"
@@ -91,7 +93,43 @@ void checkFlagRequirements(const FieldInfo& field, const Component& owner, const
     }
 }
 
+// A live object's required reference cannot be cleared; a loader checks a description's once its
+// object is complete.
+void checkSet(const FieldInfo& field, const Component& owner, const Value& value, const ClassRegistry& classes) {
+    if (field.rules.required && !refersToSomething(value)) {
+        const ClassInfo* cls = classes.find(typeid(owner));
+        throw EngineError(unsetReferenceMessage(cls != nullptr ? cls->name : "", field.name));
+    }
+}
+
 }  // namespace
+
+bool refersToSomething(const Value& value) {
+    return std::visit(
+        [](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return false;
+            } else if constexpr (std::is_same_v<V, ObjectHandle>) {
+                return v.get() != nullptr;
+            } else if constexpr (std::is_same_v<V, ComponentValue>) {
+                return v.component != nullptr && v.object.get() != nullptr;
+            } else if constexpr (std::is_same_v<V, PrefabRef>) {
+                return v.prefab != nullptr;
+            } else if constexpr (std::is_same_v<V, MaterialRef> || std::is_same_v<V, ClipRef>) {
+                return v != nullptr;
+            } else if constexpr (std::is_same_v<V, LocalRef>) {
+                return v.object >= 0;
+            } else {
+                return true;
+            }
+        },
+        value.data);
+}
+
+std::string unsetReferenceMessage(std::string_view className, std::string_view field) {
+    return concat({quoted(field), " of ", className, " must be set"});
+}
 
 bool coloursInRange(const Value& value) {
     if (const auto* colour = value.as<Rgba>()) {
@@ -122,6 +160,7 @@ void setChecked(const FieldInfo& field, Component* owner, const Value& value, co
     }
     checkNeeds(field, value, *context.classes);
     if (owner != nullptr && context.object != nullptr) {
+        checkSet(field, *owner, value, *context.classes);
         checkFlagRequirements(field, *owner, value, context);
     }
     field.set(owner, value);

@@ -41,6 +41,12 @@ bool coloursInRange(const Value& value);
 // "'tint' has a colour component outside 0..1"
 std::string colourRefusal(std::string_view name);
 
+// Whether a reference names something (a description's reference to one of its own objects
+// counts); other values always do.
+bool refersToSomething(const Value& value);
+// "'posA' of toAndFro must be set"
+std::string unsetReferenceMessage(std::string_view className, std::string_view field);
+
 // "'slider' needs an Image, and object 'bar' has none"
 std::string missingNeedMessage(std::string_view field, std::string_view component, std::string_view object);
 // "diamondsScript needs a MeshRenderer on its object 'dia3'" (", while 'hurdel' is true")

@@ -218,7 +218,8 @@ void SceneFileLoader::validate(const FieldInfo& field, const Value& value, int l
     }
 }
 
-// Once an object's sections are read, each behaviour on it finds the components its class needs.
+// Once an object's sections are read, each behaviour on it finds the components its class needs
+// and holds every reference its author must set.
 void SceneFileLoader::checkRequirements() {
     if (behaviours_.empty()) {
         return;
@@ -226,6 +227,7 @@ void SceneFileLoader::checkRequirements() {
     const ObjectDesc& object = desc_->objects.back();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         const ClassInfo& cls = *object.behaviours[i].cls;
+        checkReferencesSet(object.behaviours[i], behaviours_[i].line);
         for (const ComponentRequirement& requirement : cls.requirements) {
             if (requirementApplies(cls, requirement, *behaviours_[i].scratch) &&
                 !carries(object, requirement.component, *classes_)) {
@@ -234,6 +236,19 @@ void SceneFileLoader::checkRequirements() {
         }
     }
     behaviours_.clear();
+}
+
+void SceneFileLoader::checkReferencesSet(const BehaviourDesc& behaviour, int line) const {
+    for (const FieldInfo& field : behaviour.cls->fields) {
+        if (!field.rules.required) {
+            continue;
+        }
+        const auto assigned = std::find_if(behaviour.fields.begin(), behaviour.fields.end(),
+                                           [&field](const FieldAssignment& a) { return a.field == &field; });
+        if (assigned == behaviour.fields.end() || !refersToSomething(assigned->value)) {
+            lexer_.failAt(line, unsetReferenceMessage(behaviour.cls->name, field.name));
+        }
+    }
 }
 
 }  // namespace orbitra

@@ -43,6 +43,7 @@ private:
     const FieldInfo& settableField(std::string_view key) const;
     void validate(const FieldInfo& field, const Value& value, int line);
     void checkRequirements();
+    void checkReferencesSet(const BehaviourDesc& behaviour, int line) const;
     BehaviourDesc& currentBehaviour() { return desc_->objects.back().behaviours.back(); }
     Component* currentScratch() { return behaviours_.back().scratch.get(); }
 

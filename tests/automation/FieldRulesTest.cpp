@@ -24,6 +24,8 @@ public:
             .field("meter", &Lamp::meter)
             .needs<Image>()
             .field("box", &Lamp::box)
+            .field("socket", &Lamp::socket)
+            .required()
             .requireComponent<SoundPlayer>();
     }
 
@@ -31,6 +33,7 @@ public:
     bool lit = false;
     ObjectHandle meter;
     Ref<BoxCollider> box;
+    ObjectHandle socket;
 };
 
 // Every object and component the cases below write to, each with values that keep to the rules.
@@ -38,6 +41,7 @@ constexpr const char* kScene = R"([scene]
 [object lamp]
 [component SoundPlayer]
 [behaviour Lamp]
+socket = @plain
 [object body]
 [component BoxCollider]
 [component ParticleBurst]
@@ -144,6 +148,20 @@ TEST_F(FieldRulesScene, AnObjectMissingAComponentItsBehaviourAlwaysNeedsDoesNotL
     const RunResult load = run(scene, "frames 1\n");
     EXPECT_EQ(load.status, 2);
     EXPECT_EQ(load.err, "scenes/SampleScene.scene:3: Lamp needs a SoundPlayer on its object 'lamp'\n");
+}
+
+TEST_F(FieldRulesScene, AReferenceTheAuthorMustSetIsNeitherLeftOutNorCleared) {
+    const std::string setLine = "socket = @plain\n";
+    for (const std::string replacement : {"", "socket = null\n"}) {
+        std::string scene = kScene;
+        scene.replace(scene.find(setLine), setLine.size(), replacement);
+        const RunResult load = run(scene, "frames 1\n");
+        EXPECT_EQ(load.status, 2);
+        EXPECT_EQ(load.err, "scenes/SampleScene.scene:4: 'socket' of Lamp must be set\n") << replacement;
+    }
+    const RunResult cleared = run(kScene, "frames 1\nset Lamp.socket null\n");
+    EXPECT_EQ(cleared.status, 1);
+    EXPECT_EQ(cleared.err, "orbitra: script line 2: Lamp.socket: 'socket' of Lamp must be set\n");
 }
 
 }  // namespace

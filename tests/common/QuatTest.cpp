@@ -180,5 +180,15 @@ TEST(QuatTest, AngleBetweenIsTheShorterTurnInDegrees) {
     }
 }
 
+// Tests of easing and spinning compare rotations a hundredth of a degree apart.
+TEST(QuatTest, AngleBetweenIsExactForSmallTurns) {
+    const Quat q = Quat::fromEuler(20.0f, 30.0f, 40.0f);
+    for (const float degrees : {0.001f, 0.01f, 0.1f}) {
+        SCOPED_TRACE(degrees);
+        EXPECT_NEAR(angleBetween(q, q * Quat::fromEuler(0.0f, degrees, 0.0f)), degrees, degrees * 1e-2f);
+        EXPECT_NEAR(angleBetween(Quat::identity(), Quat::fromEuler(degrees, 0.0f, 0.0f)), degrees, degrees * 1e-2f);
+    }
+}
+
 }  // namespace
 }  // namespace orbitra

@@ -95,6 +95,15 @@ public:
         lastFieldHolding({ValueKind::Object, ValueKind::Component}, "object").rules.needs.push_back(C::kTypeName);
         return *this;
     }
+    // The reference must name something: the loader refuses a description that leaves it out, and
+    // the runner refuses to set it to nothing.
+    ClassBuilder& required() {
+        lastFieldHolding(
+            {ValueKind::Object, ValueKind::Component, ValueKind::Prefab, ValueKind::Material, ValueKind::Clip},
+            "reference")
+            .rules.required = true;
+        return *this;
+    }
     // A rule that reads the component too: `test(component, value)` holds, as `rule` states it
     // in a message ("must be more than nearClip").
     template <class Test>

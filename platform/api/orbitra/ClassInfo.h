@@ -44,6 +44,8 @@ struct FieldRules {
     NameRule names = NameRule::Any;
     // The components every object the field names must carry (a component field's own class first).
     std::vector<const char*> needs;
+    // A reference the scene's author must set: a description that leaves it out does not load.
+    bool required = false;
     // A rule that reads the field's component too, and how a message states it ("must be more
     // than nearClip").
     std::function<bool(const Component&, const Value&)> test;
