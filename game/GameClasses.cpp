@@ -5,13 +5,22 @@
 #include "flow/gameManager.h"
 #include "flow/storeManager.h"
 #include "flow/timerScript.h"
+#include "obstacles/activateAfter.h"
+#include "obstacles/activateDeactivate.h"
+#include "obstacles/colorLerp.h"
 #include "obstacles/move.h"
 #include "obstacles/moveController.h"
 #include "obstacles/pluckRotation.h"
+#include "obstacles/remember.h"
+#include "obstacles/rememberVanish.h"
 #include "obstacles/rotate180.h"
 #include "obstacles/rotation.h"
+#include "obstacles/switchScript.h"
+#include "obstacles/timePortal.h"
 #include "obstacles/toAndFro.h"
 #include "obstacles/toAndFroLerp.h"
+#include "obstacles/triggerMeshRender.h"
+#include "obstacles/tutorial.h"
 #include "orbitra/ClassRegistry.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
@@ -49,6 +58,15 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<toAndFroLerp>();
     registry.add<move>();
     registry.add<moveController>();
+    registry.add<timePortal>();
+    registry.add<switchScript>();
+    registry.add<remember>();
+    registry.add<rememberVanish>();
+    registry.add<colorLerp>();
+    registry.add<triggerMeshRender>();
+    registry.add<activateAfter>();
+    registry.add<activateDeactivate>();
+    registry.add<tutorial>();
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
 }

@@ -22,9 +22,14 @@ struct Rgba {
     constexpr bool operator==(const Rgba&) const = default;
 };
 
-// Component-wise interpolation with the fraction clamped to 0..1.
+// Component-wise interpolation with the fraction clamped to 0..1. A fraction of 1 gives `to`
+// itself: in single precision from + (to - from) can miss it by a rounding step, and a fade
+// must end on its colour.
 constexpr Rgba lerp(Rgba from, Rgba to, float t) {
     const float f = clamp01(t);
+    if (f == 1.0f) {
+        return to;
+    }
     return {from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f, from.b + (to.b - from.b) * f,
             from.a + (to.a - from.a) * f};
 }

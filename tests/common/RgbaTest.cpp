@@ -25,5 +25,16 @@ TEST(RgbaTest, LerpMixesEveryChannelIncludingAlphaAndClampsTheFraction) {
     }
 }
 
+// White to (0.9, 0.2, 0.3): 1 + (0.2 - 1) rounds to a float next to 0.2, not onto it.
+TEST(RgbaTest, LerpEndsExactlyOnTheTargetColour) {
+    const Rgba from = Rgba::white();
+    const Rgba to{0.9f, 0.2f, 0.3f, 1.0f};
+    for (const float t : {1.0f, 1.0000001f}) {
+        SCOPED_TRACE(testing::Message() << "t = " << t);
+        EXPECT_EQ(lerp(from, to, t), to);
+    }
+    EXPECT_EQ(lerp(to, from, 1.0f), from);
+}
+
 }  // namespace
 }  // namespace orbitra

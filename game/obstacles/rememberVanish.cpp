@@ -1,0 +1,39 @@
+#include "obstacles/rememberVanish.h"
+
+#include "orbitra/GameObject.h"
+
+namespace orbitra::game {
+
+namespace {
+
+constexpr float kDeafSeconds = 2.0f;
+
+}  // namespace
+
+void rememberVanish::start() { col = Ref<BoxCollider>(&gameObject().component<BoxCollider>()); }
+
+// Switching the zone off ends the contact without a leaving; once it is on again a player still
+// inside begins a new contact, which the once-only guard ignores.
+void rememberVanish::onTriggerEnter(Collider& other) {
+    if (!other.gameObject().compareTag("Player") || onlyOnce) {
+        return;
+    }
+    hurdle().hideMe();
+    onlyOnce = true;
+    col->enabled = false;
+    invoke("colEnable", kDeafSeconds);
+}
+
+void rememberVanish::onTriggerExit(Collider& other) {
+    if (!other.gameObject().compareTag("Player")) {
+        return;
+    }
+    hurdle().showme();
+    col->enabled = false;
+}
+
+void rememberVanish::colEnable() { col->enabled = true; }
+
+remember& rememberVanish::hurdle() const { return mesh->component<remember>(); }
+
+}  // namespace orbitra::game
