@@ -67,8 +67,7 @@ protected:
         const GameObject* body = world.findWithTag("Player");
         const Vec3 axis = pivot->transform().position();
         const Aabb box = worldBounds(*body->getComponent<Collider>());
-        const float reach =
-            std::max({box.max.x - axis.x, axis.x - box.min.x, box.max.z - axis.z, axis.z - box.min.z});
+        const float reach = std::max({box.max.x - axis.x, axis.x - box.min.x, box.max.z - axis.z, axis.z - box.min.z});
         for (const GameObject* object : world.objects()) {
             if (!object->alive() || !object->activeInHierarchy() || !object->compareTag("hurdel")) {
                 continue;

@@ -38,9 +38,7 @@ std::vector<const PrefabDesc*> LevelTable::level(std::size_t level) const {
     return {first, first + 3};
 }
 
-std::vector<const PrefabDesc*> LevelTable::endlessPool() const {
-    return {frames.begin() + 2, frames.end() - 1};
-}
+std::vector<const PrefabDesc*> LevelTable::endlessPool() const { return {frames.begin() + 2, frames.end() - 1}; }
 
 const LevelTable& levelTable() {
     static const LevelTable table = load();
