@@ -43,7 +43,9 @@ std::string script() {
     shot("run.png");
     add("frames 2\ncall gameManager.levelClearedFn\nseconds 2\n");
     shot("level-cleared.png");
-    add("frames 2\npress loadMainScene\nframes 30\ntap\nseconds 2\ncall gameManager.adsOrGameOver\nseconds 1\n");
+    // The body passes through hurdles here, so that the only run end is the one called.
+    add("frames 2\npress loadMainScene\nframes 30\nset @player0.isTrigger true\ntap\nseconds 2\n"
+        "call gameManager.adsOrGameOver\nseconds 1\n");
     shot("continue-1.png");
     add("seconds 1.2\n");
     shot("continue-2.png");

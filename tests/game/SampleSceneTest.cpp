@@ -29,7 +29,7 @@ TEST(SampleScene, AFreshGameShowsLevelOneAndStartsOnTheFirstTap) {
 
 TEST(SampleScene, AnUnsteeredRunIsHitAndCanBeContinuedForADiamond) {
     const Lines lines = runGame(
-        "frames 1\ntap\nseconds 21\nget @continueScreen.visible\nget gameManager.gameStart\n"
+        "frames 1\ntap\nseconds 6\nget @continueScreen.visible\nget gameManager.gameStart\n"
         "press continueForDiamond\nframes 1\nget @adsContinue.text\n"
         "set store.totalDiamonds 3\npress continueForDiamond\nframes 1\n"
         "get @continueScreen.visible\nget gameManager.gameStart\nget store.totalDiamonds\nget "
@@ -48,10 +48,12 @@ TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
                             value("frameManager.randomFrameBool", "true"), value("@endlessScore.text", "\"2\"")}));
 }
 
-// The paths outside checks read the run by: a behaviour's object properties and its own flag.
+// The paths outside checks read the run by: a behaviour's object properties and its own flag. The body
+// passes through hurdles, so the run is still on when the pivot is switched back on.
 TEST(SampleScene, ABehavioursObjectAndFlagAreReadAndSetThroughItsPath) {
     const Lines lines = runGame(
-        "frames 1\ntap\nseconds 2\nget gameManager.powerUpmanage.enabled\nget gameManager.powerUpmanage.active\n"
+        "frames 1\nset @player0.isTrigger true\ntap\nseconds 2\nget gameManager.powerUpmanage.enabled\n"
+        "get gameManager.powerUpmanage.active\n"
         "set rotatePivot.enabled false\nget rotatePivot.rotation\nseconds 1\nget rotatePivot.rotation\n"
         "get @pivot.rotation\nset rotatePivot.enabled true\nseconds 1\nget rotatePivot.rotation\n");
     ASSERT_EQ(lines.size(), 6u);
@@ -62,7 +64,7 @@ TEST(SampleScene, ABehavioursObjectAndFlagAreReadAndSetThroughItsPath) {
     EXPECT_EQ(lines[4].substr(lines[4].find("\"value\"")), lines[3].substr(lines[3].find("\"value\"")));
     EXPECT_NE(lines[5], lines[3]);
     // The hit switches the power-up manager off.
-    EXPECT_EQ(runGame("frames 1\ntap\nseconds 21\nget gameManager.powerUpmanage.enabled\n"),
+    EXPECT_EQ(runGame("frames 1\ntap\nseconds 6\nget gameManager.powerUpmanage.enabled\n"),
               (Lines{value("gameManager.powerUpmanage.enabled", "false")}));
 }
 
