@@ -329,14 +329,17 @@ GameObject* World::findById(uint32_t id) const {
 void World::startPending() {
     // NOLINTNEXTLINE(modernize-loop-convert): by index, as a start() that creates objects adds to the list.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Behaviour* behaviour = pendingStart_[i];
-        const GameObject& object = behaviour->gameObject();
-        if (behaviour->enabled && behaviour->awoken_ && object.alive_ && object.activeInHierarchy_) {
-            behaviour->started_ = true;
-            behaviour->start();
-        }
+        startIfReady(*pendingStart_[i]);
     }
     std::erase_if(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->gameObject().alive_; });
+}
+
+void World::startIfReady(Behaviour& behaviour) {
+    const GameObject& object = behaviour.gameObject();
+    if (!behaviour.started_ && behaviour.enabled && behaviour.awoken_ && object.alive_ && object.activeInHierarchy_) {
+        behaviour.started_ = true;
+        behaviour.start();
+    }
 }
 
 void World::updateBehaviours() {

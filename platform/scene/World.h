@@ -74,7 +74,7 @@ public:
     void startPending();
     void updateBehaviours();
     void advanceAnimations(float deltaTime);
-    // Calls fn(behaviour) for each enabled, awake behaviour of a live, active object.
+    // Calls fn(behaviour) for each enabled, awake behaviour of a live, active object (of this one).
     template <class F>
     void forEachListener(GameObject& object, F fn);
     template <class F>
@@ -94,6 +94,8 @@ private:
     void wake(GameObject& object);
     void propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated);
     void markDead(GameObject& object);
+    // The creation step of an enabled, awake behaviour on a live, active object, once.
+    void startIfReady(Behaviour& behaviour);
     void forget(GameObject& object);
 
     Engine* engine_;
@@ -120,13 +122,19 @@ T* orbitra::World::findObjectOfType() const {
     return static_cast<T*>(findFirst(typeid(T)));
 }
 
+// A behaviour made after this frame's creation steps (by a press, say) that meets a contact at
+// once runs its creation step first, as it would have by its first frame step.
 template <class F>
 void orbitra::World::forEachListener(GameObject& object, F fn) {
     for (std::size_t i = 0; i < object.behaviours().size(); ++i) {
+        Behaviour* behaviour = object.behaviours()[i];
+        if (behaviour->enabled && !behaviour->started_) {
+            startIfReady(*behaviour);
+        }
         if (!object.alive() || !object.activeInHierarchy()) {
             return;
         }
-        if (Behaviour* behaviour = object.behaviours()[i]; behaviour->enabled) {
+        if (behaviour->enabled) {
             fn(*behaviour);
         }
     }

@@ -69,5 +69,41 @@ TEST(FrameOrder, PhasesRunInTheEngineOrder) {
     EXPECT_DOUBLE_EQ(engine.time(), 2.0 / 60.0);
 }
 
+// An object made during input (a press lays a segment) that is already inside a trigger hears the
+// contact in that same frame, after its creation step, and starts only once.
+TEST(FrameOrder, AnObjectMadeByAPressStartsBeforeItsFirstContact) {
+    eventLog().clear();
+    EngineHarness h;
+    h.registerClasses<Recorder>();
+    PrefabDesc piece;
+    piece.name = "piece";
+    ObjectDesc recorder;
+    recorder.name = "recorder";
+    recorder.components = {std::make_shared<BoxCollider>(), std::make_shared<RigidBody>()};
+    recorder.behaviours.push_back({h.classes.find("Recorder"), true, {}});
+    piece.objects = {recorder};
+    const PrefabDesc& prefab = h.assets.addPrefab(piece);
+    SceneDesc scene;
+    scene.name = "volume";
+    ObjectDesc volume;
+    volume.name = "volume";
+    auto trigger = std::make_shared<BoxCollider>();
+    trigger->isTrigger = true;
+    volume.components = {trigger};
+    scene.content.objects = {volume};
+    h.assets.addScene(scene);
+
+    Engine& engine = h.start();
+    engine.loadScene("volume");
+    engine.runFrame();
+    engine.input().queueCallback([&engine, &prefab] { engine.world().instantiate(prefab, {}, {}); });
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"awake", "start", "routine first step", "contact", "update",
+                                                    "delayed call", "end of frame"}));
+    eventLog().clear();
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"update", "routine"}));
+}
+
 }  // namespace
 }  // namespace orbitra::test
