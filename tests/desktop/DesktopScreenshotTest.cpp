@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DesktopProcess.h"
+#include "DesktopShot.h"
 #include "GameClasses.h"
 #include "GameRules.h"
 #include "XvfbDisplay.h"
@@ -53,40 +54,6 @@ std::string script() {
     return text;
 }
 
-struct Pixel {
-    int r, g, b;
-};
-
-struct Shot {
-    PngImage image;
-
-    Pixel at(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
-        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
-    }
-    // The share of the rectangle's pixels that pass the test.
-    template <class Test>
-    double share(UiRect rect, Test test) const {
-        int passed = 0;
-        int total = 0;
-        for (int y = static_cast<int>(rect.origin.y); y < static_cast<int>(rect.origin.y + rect.size.y); ++y) {
-            for (int x = static_cast<int>(rect.origin.x); x < static_cast<int>(rect.origin.x + rect.size.x); ++x) {
-                passed += test(x, y) ? 1 : 0;
-                ++total;
-            }
-        }
-        return total == 0 ? 0.0 : static_cast<double>(passed) / total;
-    }
-};
-
-int distance(Pixel a, Pixel b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
-
-Pixel toPixel(Rgba c) {
-    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
-            static_cast<int>(std::lround(c.b * 255))};
-}
-
 // What the shots should show, worked out from the same scene run headless with the same seed:
 // the colour scheme, where the UI's rectangles are, and where the character stands on screen.
 struct Expected {
@@ -123,18 +90,6 @@ Expected expectedLayout() {
                       rect("levelClearCard")};
     restoreProcessStartFields();
     return expected;
-}
-
-// The shot as written, or a black picture (and a failure) when it is missing.
-Shot load(const char* name, const DesktopRun& run) {
-    std::optional<PngImage> image = readPng(kShots / name);
-    EXPECT_TRUE(image) << name << " was not written; stderr: " << run.err;
-    if (!image) {
-        return {PngImage{720, 1280, std::vector<uint8_t>(720u * 1280u * 4u)}};
-    }
-    EXPECT_EQ(image->width, 720);
-    EXPECT_EQ(image->height, 1280);
-    return {*std::move(image)};
 }
 
 void expectSkyInFogColour(const Shot& s, const Expected& expected) {
@@ -186,25 +141,15 @@ void expectClearedTitle(const Shot& s, const Expected& expected) {
 // One window run on a virtual display, in real time, checked shot by shot. A single test, as
 // the run is the expensive part and every check reads its shots.
 TEST(DesktopScreenshotTest, AScriptedWindowRunShowsEachScreenAsAPlayerSeesIt) {
-    fs::remove_all(kShots);
-    fs::create_directories(kShots / "data");
-    const fs::path scriptFile = kShots / "script.txt";
-    std::ofstream(scriptFile) << script();
-    DesktopRun run;
-    {
-        const XvfbDisplay display;
-        run = runDesktop(
-            display.display(),
-            {"--size", "720x1280", "--data-dir", (kShots / "data").string(), "--script", scriptFile.string()}, kShots);
-    }
+    const DesktopRun run = runScriptedWindow(kShots, script());
     ASSERT_EQ(run.status, 0) << run.err;
     // No sound device on a virtual display: the game says so once and plays on silently.
     EXPECT_TRUE(run.err.empty() || run.err == "orbitra: no sound device (none could be opened); playing silent\n")
         << run.err;
     const Expected expected = expectedLayout();
 
-    const Shot main = load("main.png", run);
-    const Shot running = load("run.png", run);
+    const Shot main = loadShot(kShots, "main.png", run);
+    const Shot running = loadShot(kShots, "run.png", run);
     {
         SCOPED_TRACE("the sky of the main screen and of a run");
         expectSkyInFogColour(main, expected);
@@ -216,15 +161,16 @@ TEST(DesktopScreenshotTest, AScriptedWindowRunShowsEachScreenAsAPlayerSeesIt) {
     }
     {
         SCOPED_TRACE("the character");
-        expectCharacterInPlace(main, load("main-without-character.png", run), expected);
+        expectCharacterInPlace(main, loadShot(kShots, "main-without-character.png", run), expected);
     }
     {
         SCOPED_TRACE("the continue countdown");
-        expectCountdownChanged(load("continue-1.png", run), load("continue-2.png", run), expected);
+        expectCountdownChanged(loadShot(kShots, "continue-1.png", run), loadShot(kShots, "continue-2.png", run),
+                               expected);
     }
     {
         SCOPED_TRACE("the level-cleared card");
-        expectClearedTitle(load("level-cleared.png", run), expected);
+        expectClearedTitle(loadShot(kShots, "level-cleared.png", run), expected);
     }
 }
 
