@@ -37,7 +37,7 @@ LevelBot::LevelBot(const ClassRegistry& classes, const AssetLibrary& assets, con
 // Every replay starts from the process state the bot found, so each is the same run.
 void LevelBot::restoreClassFields() const { classFields_.restore(); }
 
-LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame) {
+LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch) {
     ++replays_;
     restoreClassFields();
     SettingsStore settings{std::filesystem::path{}};
@@ -56,6 +56,9 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
             next += frame == kStartTapFrame ? 0 : 1;
         }
         engine.runFrame();
+        if (watch) {
+            watch(engine.world());
+        }
         const game::gameManager* manager = engine.world().findObjectOfType<game::gameManager>();
         outcome.frame = frame;
         if (const GameObject* holder = engine.world().findWithTag("playerHolder")) {

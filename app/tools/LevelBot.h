@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -10,6 +11,10 @@
 #include "orbitra/BuildConfig.h"
 #include "orbitra/ClassRegistry.h"
 #include "tools/ClassFieldSnapshot.h"
+
+namespace orbitra {
+class World;
+}
 
 namespace orbitra::tools {
 
@@ -46,8 +51,10 @@ public:
              LevelBotOptions options, std::ostream& progress);
 
     LevelSolution solve();
-    // Replays a schedule until it ends or `lastFrame` passes.
-    LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame);
+    // Replays a schedule until it ends or `lastFrame` passes; `watch`, when given, sees the world
+    // after every frame.
+    using FrameWatch = std::function<void(const World&)>;
+    LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch = {});
 
     // Puts the process-wide fields back as the bot found them, for a replay outside the bot.
     void restoreClassFields() const;
