@@ -1,19 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "GameRules.h"
+#include "player/playerHolder.h"
 #include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 #include "tools/Autoplay.h"
 #include "tools/LevelProof.h"
+#include "track/frameManager.h"
 
 namespace orbitra::test {
 namespace {
 
 // The optimised build alone proves all the levels: under the sanitizers that takes minutes.
 constexpr bool kOptimisedBuild = ORBITRA_OPTIMISED_BUILD;
+
+// Where the holder starts in the game's scene.
+float holderStartZ() {
+    const SceneDesc* scene = gameAssets().assets.scene(game::kMainScene);
+    const auto& objects = scene->content.objects;
+    const auto holder =
+        std::find_if(objects.begin(), objects.end(), [](const ObjectDesc& o) { return o.tag == "playerHolder"; });
+    return holder == objects.end() ? 0.0f : holder->position.z;
+}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> all;
@@ -119,6 +132,17 @@ TEST_F(LevelProofTest, EveryLevelOfTheGameCanBeClearedAtSeedOne) {
     const std::vector<std::string> table = lines(out.str());
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(table.back(), "cleared 60 of 60") << out.str();
+    // A level asks for a decision every two seconds of its run: the bot, which taps only when it
+    // must, needs at least that many taps after the one that starts the run.
+    const double runSeconds = (game::frameManager::kFinishZ - holderStartZ()) / game::playerHolder::kUnitsPerSecond;
+    for (std::size_t row = 1; row + 1 < table.size(); ++row) {
+        std::istringstream cells(table[row]);
+        int level = 0;
+        int seed = 0;
+        int taps = 0;
+        cells >> level >> seed >> taps;
+        EXPECT_GE(taps, runSeconds / 2.0) << "level " << level << " asks for too few decisions";
+    }
 }
 
 }  // namespace
