@@ -20,12 +20,14 @@
 namespace orbitra::bench {
 namespace {
 
-// The level with the most moving pieces alive, whose frames BM_MovingPiecesLevelFrame times.
-constexpr int32_t kMovingPiecesLevel = 60;
+// The level with the most moving pieces alive, whose frames BM_MovingPiecesLevelFrame times: level
+// 6, whose rising walls and fades keep eight pieces turning; its frames measure slowest of the
+// levels with moving pieces.
+constexpr int32_t kMovingPiecesLevel = 6;
 // The frames a timed window of an endless run lasts: a minute of play.
 constexpr int kEndlessWindowFrames = 60 * 60;
-// The frames a timed window of a level lasts: 40 s, inside a level's 45 s.
-constexpr int kLevelWindowFrames = 40 * 60;
+// The frames a timed window of a level lasts: 30 s, inside the 33 s a level runs from its start.
+constexpr int kLevelWindowFrames = 30 * 60;
 
 // Puts the game's class-level fields back as the process started, so each benchmark's run starts
 // as a fresh process would, whatever ran before it.
