@@ -18,7 +18,9 @@ void rememberVanish::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player") || onlyOnce) {
         return;
     }
-    hurdle().hideMe();
+    if (remember* hidden = hurdle()) {
+        hidden->hideMe();
+    }
     onlyOnce = true;
     col->enabled = false;
     invoke("colEnable", kDeafSeconds);
@@ -28,12 +30,16 @@ void rememberVanish::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) {
         return;
     }
-    hurdle().showme();
+    if (remember* shown = hurdle()) {
+        shown->showme();
+    }
     col->enabled = false;
 }
 
 void rememberVanish::colEnable() { col->enabled = true; }
 
-remember& rememberVanish::hurdle() const { return mesh->component<remember>(); }
+// The clean-up behind the player takes the hurdle while the zone stays until its segment goes, and
+// a continue can bring the player back through the zone: then there is nothing left to show.
+remember* rememberVanish::hurdle() const { return mesh ? &mesh->component<remember>() : nullptr; }
 
 }  // namespace orbitra::game

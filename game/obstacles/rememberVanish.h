@@ -32,7 +32,7 @@ public:
 
 private:
     void colEnable();
-    remember& hurdle() const;
+    remember* hurdle() const;
 };
 
 }  // namespace orbitra::game

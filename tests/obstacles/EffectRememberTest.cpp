@@ -93,5 +93,19 @@ TEST_F(EffectRememberTest, WithoutFurtherPiecesOnlyTheHurdleAndItsEffectsChange)
     EXPECT_TRUE(active("spikes"));  // untouched throughout
 }
 
+// The clean-up behind the player takes the hurdle while its zone stays with the segment, and a
+// continue can bring the player back through the zone: leaving it then changes nothing.
+TEST_F(EffectRememberTest, LeavingTheZoneOnceTheHurdleIsClearedAwayShowsNothing) {
+    play("effectRemember");
+    reach("zone");
+    seconds(2.5);
+    engine().world().destroy(object("hurdle"));
+    frames(1);
+    ASSERT_EQ(find("hurdle"), nullptr);
+    EXPECT_NO_THROW(leave());
+    EXPECT_FALSE(zoneListens());
+    EXPECT_FALSE(active("showBurst"));
+}
+
 }  // namespace
 }  // namespace orbitra::test
