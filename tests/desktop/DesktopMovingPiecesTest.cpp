@@ -8,13 +8,11 @@
 #include "DesktopProcess.h"
 #include "DesktopShot.h"
 #include "automation/ScriptRunner.h"
-#include "local/LocalEngine.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Transform.h"
 #include "render/CameraView.h"
 #include "scene/World.h"
-#include "store/SettingsStore.h"
-#include "support/GameAssets.h"
+#include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 
 namespace orbitra::test {
@@ -51,16 +49,12 @@ Vec2 project(World& world, std::string_view name) {
 // The same script run headless, frame for frame as the window runs it, noting the pieces at each shot.
 std::vector<OnScreen> expectedPlaces() {
     restoreProcessStartFields();
-    const GameAssets& game = gameAssets();
-    SettingsStore settings{fs::path{}};
-    LocalEngine local(game.classes, game.assets, settings);
-    local.engine().setBuildConfig(game.config);
-    local.engine().loadScene("SampleScene");
+    GameSession session;
     std::vector<OnScreen> places;
     std::ostringstream out;
-    ScriptRunner runner(local, out);
+    ScriptRunner runner(session.local(), out);
     runner.addCommand({"screenshot FILE", "note where the pieces are"}, [&](const std::vector<std::string>&) {
-        World& world = local.engine().world();
+        World& world = session.engine().world();
         places.push_back({project(world, "spin1"), project(world, "bank1")});
     });
     std::istringstream in(script());

@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "GameRules.h"
 #include "engine/Engine.h"
-#include "local/LocalEngine.h"
 #include "orbitra/Physics.h"
 #include "physics/ColliderShape.h"
 #include "scene/World.h"
-#include "store/SettingsStore.h"
-#include "support/GameAssets.h"
+#include "support/GameSession.h"
 #include "support/LevelTable.h"
 #include "support/ProcessStartFields.h"
 #include "track/frameManager.h"
@@ -37,14 +34,8 @@ protected:
     // none is reached in twice the allowed time. `firstSegment`, when given, replaces the whole
     // table, so that an endless run opens with that segment.
     std::optional<int> framesToFirstHurdle(int storedLevel, bool endless, const PrefabDesc* firstSegment = nullptr) {
-        const GameAssets& game = gameAssets();
-        SettingsStore settings{std::filesystem::path{}};
-        settings.set("gameLevel", storedLevel);
-        settings.set("endless", endless ? 1 : 0);
-        LocalEngine local(game.classes, game.assets, settings, {kFps, 1});
-        Engine& engine = local.engine();
-        engine.setBuildConfig(game.config);
-        engine.loadScene(game::kMainScene);
+        GameSession session({{"gameLevel", storedLevel}, {"endless", endless ? 1 : 0}}, {kFps, 1});
+        Engine& engine = session.engine();
         engine.runFrame();
         if (firstSegment != nullptr) {
             engine.world().findObjectOfType<game::frameManager>()->frames.assign(4, PrefabRef{firstSegment});

@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "GameRules.h"
 #include "engine/Engine.h"
-#include "local/LocalEngine.h"
 #include "orbitra/Render.h"
 #include "orbitra/Ui.h"
 #include "render/CameraView.h"
 #include "scene/World.h"
-#include "store/SettingsStore.h"
-#include "support/GameAssets.h"
+#include "support/GameSession.h"
 #include "support/LevelTable.h"
 #include "support/ProcessStartFields.h"
 #include "ui/FontAtlas.h"
@@ -138,12 +135,8 @@ TEST(LevelTableTest, TheEndlessPoolDrawsTheNewPiecesToo) {
 // the window draws it with, against the width the main camera sees at the label's depth.
 TEST(LevelTableTest, EveryHintFitsTheMainScreen) {
     restoreProcessStartFields();
-    const GameAssets& game = gameAssets();
-    SettingsStore settings{std::filesystem::path{}};
-    LocalEngine local(game.classes, game.assets, settings);
-    Engine& engine = local.engine();
-    engine.setBuildConfig(game.config);
-    engine.loadScene(game::kMainScene);
+    GameSession session;
+    Engine& engine = session.engine();
     engine.runFrame();
     const GameObject* hint = engine.world().findByName("hint");
     const WorldText& text = *hint->getComponent<WorldText>();

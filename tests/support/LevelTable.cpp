@@ -1,12 +1,9 @@
 #include "support/LevelTable.h"
 
-#include "GameRules.h"
 #include "engine/Engine.h"
 #include "flow/gameManager.h"
-#include "local/LocalEngine.h"
 #include "scene/World.h"
-#include "store/SettingsStore.h"
-#include "support/GameAssets.h"
+#include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 #include "track/frameManager.h"
 
@@ -15,12 +12,8 @@ namespace orbitra::test {
 namespace {
 
 LevelTable load() {
-    const GameAssets& game = gameAssets();
-    SettingsStore settings{std::filesystem::path{}};
-    LocalEngine local(game.classes, game.assets, settings);
-    Engine& engine = local.engine();
-    engine.setBuildConfig(game.config);
-    engine.loadScene(game::kMainScene);
+    GameSession session;
+    Engine& engine = session.engine();
     engine.runFrame();
     LevelTable table;
     for (const PrefabRef& frame : engine.world().findObjectOfType<game::frameManager>()->frames) {
