@@ -8,6 +8,8 @@ namespace orbitra::game {
 inline constexpr const char* kMainScene = "SampleScene";
 // Levels 0 to 59; a stored level of 60 or more means all are cleared.
 inline constexpr int32_t kLevelCount = 60;
+// Characters on the turntable, stored as "playerPointer" 0 to 11.
+inline constexpr int32_t kCharacterCount = 12;
 
 // 32-bit signed arithmetic that wraps like the game's integers instead of overflowing: stored
 // values are read unchecked and may be anything.

@@ -25,6 +25,14 @@ int parseLevel(const std::string& text) {
     return level;
 }
 
+int parseCharacter(const std::string& text) {
+    const int32_t character = parseIntText(text);
+    if (character < 0 || character >= game::kCharacterCount) {
+        throw CommandError("--character takes 0 to " + std::to_string(game::kCharacterCount - 1) + ", not " + text);
+    }
+    return character;
+}
+
 // "1,2,3": whole numbers from 1 up, separated by commas.
 std::vector<uint64_t> parseSeeds(const std::string& text) {
     std::vector<uint64_t> seeds;
@@ -44,13 +52,16 @@ std::vector<uint64_t> parseSeeds(const std::string& text) {
     return seeds;
 }
 
-int playOneLevel(const HeadlessOptions& options, int level, const ClassRegistry& classes, const GameData& data,
-                 std::ostream& out) {
+int playOneLevel(const HeadlessOptions& options, const AutoplayOptions& autoplay, const ClassRegistry& classes,
+                 const GameData& data, std::ostream& out) {
+    const int level = autoplay.level.value_or(1);
     LevelBotOptions botOptions;
     botOptions.level = level;
     botOptions.seed = options.seed;
     botOptions.fps = options.fps;
-    out << "autoplay: level " << level << ", seed " << options.seed << ", " << options.fps << " fps\n";
+    botOptions.character = autoplay.character;
+    out << "autoplay: level " << level << ", seed " << options.seed << ", " << options.fps << " fps, character "
+        << autoplay.character << "\n";
     LevelBot bot(classes, data.assets, data.config, botOptions, out);
     const LevelSolution solution = bot.solve();
     out << "level " << level << (solution.cleared ? " cleared" : " not cleared") << " at frame " << solution.frames
@@ -71,6 +82,7 @@ int proveEveryLevel(const HeadlessOptions& options, const AutoplayOptions& autop
     std::iota(plan.levels.begin(), plan.levels.end(), 1);
     plan.seeds = autoplay.seeds.empty() ? std::vector<uint64_t>{options.seed} : autoplay.seeds;
     plan.bot.fps = options.fps;
+    plan.bot.character = autoplay.character;
     return proveLevels(classes, data.assets, data.config, plan, out, err);
 }
 
@@ -87,6 +99,10 @@ CommandOptions autoplayCommandOptions(AutoplayOptions& options) {
          [o](const std::string&) { o->all = true; }},
         {"--seeds", "1,2,3", "the seeds --all plays each level at (default: the --seed)",
          [o](const std::string& value) { o->seeds = parseSeeds(value); }},
+        {"--character", "N",
+         "the character the bot plays with, 0 to " + std::to_string(game::kCharacterCount - 1) +
+             " as the turntable stores it (default: 0, the first)",
+         [o](const std::string& value) { o->character = parseCharacter(value); }},
     };
 }
 
@@ -111,7 +127,7 @@ int runAutoplay(const HeadlessOptions& options, const AutoplayOptions& autoplay,
     if (autoplay.all) {
         return proveEveryLevel(options, autoplay, classes, *data, out, err);
     }
-    return playOneLevel(options, autoplay.level.value_or(1), classes, *data, out);
+    return playOneLevel(options, autoplay, classes, *data, out);
 }
 
 }  // namespace orbitra::tools

@@ -21,6 +21,7 @@ struct AutoplayOptions {
     std::optional<int> level;  // none: level 1
     bool all = false;
     std::vector<uint64_t> seeds;  // empty: the runner's --seed
+    int character = 0;            // the stored character the bot plays with
 };
 
 // The level bot's options as a table that writes into `options`, for `orbitra` to add to the runner's.

@@ -42,6 +42,7 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
     restoreClassFields();
     SettingsStore settings{std::filesystem::path{}};
     settings.set("gameLevel", options_.level - 1);
+    settings.set("playerPointer", options_.character);
     LocalEngine local(*classes_, *assets_, settings, {options_.fps, options_.seed});
     Engine& engine = local.engine();
     Quiet quiet;

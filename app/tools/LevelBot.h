@@ -19,7 +19,8 @@ class World;
 namespace orbitra::tools {
 
 struct LevelBotOptions {
-    int level = 1;  // 1 to 60
+    int level = 1;      // 1 to 60
+    int character = 0;  // the stored character, 0 to 11
     uint64_t seed = 1;
     int fps = 60;
     int decisionEvery = 6;     // frames between the moments a tap may be tried

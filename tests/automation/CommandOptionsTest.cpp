@@ -44,10 +44,11 @@ TEST(CommandOptions, AProgramsOwnOptionsAreReadWithTheRunners) {
 
 TEST(CommandOptions, TheBotProvesEveryLevelAtTheSeedsListed) {
     ProgramOptions options;
-    EXPECT_EQ(options.parse({"--autoplay", "--all", "--seeds", "3,1,20"}), "");
+    EXPECT_EQ(options.parse({"--autoplay", "--all", "--seeds", "3,1,20", "--character", "11"}), "");
     EXPECT_TRUE(options.bot.all);
     EXPECT_EQ(options.bot.seeds, (std::vector<uint64_t>{3, 1, 20}));
     EXPECT_FALSE(options.bot.level);
+    EXPECT_EQ(options.bot.character, 11);
 }
 
 TEST(CommandOptions, BadOptionsAreRefusedByName) {
@@ -72,6 +73,8 @@ TEST(CommandOptions, BadOptionsAreRefusedByName) {
         {{"--autoplay", "--level", "3", "--seeds", "1,2"}, "--seeds goes with --all; one level plays at --seed N"},
         {{"--autoplay", "--all", "--level", "3"}, "--all plays every level, so it takes no --level"},
         {{"--all"}, "--all goes with --autoplay"},
+        {{"--autoplay", "--character", "12"}, "--character takes 0 to 11, not 12"},
+        {{"--autoplay", "--character", "-1"}, "--character takes 0 to 11, not -1"},
     };
     for (const auto& [args, message] : cases) {
         ProgramOptions options;

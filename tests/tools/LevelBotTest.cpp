@@ -31,6 +31,17 @@ TEST_F(LevelBotTest, TheFirstFiveLevelsCanBeCleared) {
     }
 }
 
+// Every character can clear the levels: the slowest turn (1.6) and the fastest (2.7) on late levels,
+// among them the memory lane, whose switch pad must be met well before the gate it opens.
+TEST_F(LevelBotTest, TheSlowestAndTheFastestCharacterClearLateLevels) {
+    for (const int character : {1, 11}) {
+        for (const int level : {41, 57, 60}) {
+            const tools::LevelSolution solution = bot({.level = level, .character = character}).solve();
+            EXPECT_TRUE(solution.cleared) << "level " << level << ", character " << character;
+        }
+    }
+}
+
 TEST_F(LevelBotTest, AFoundScheduleReplaysToTheSameClear) {
     tools::LevelBot first = bot();
     const tools::LevelSolution solution = first.solve();
