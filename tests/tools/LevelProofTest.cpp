@@ -134,7 +134,8 @@ TEST_F(LevelProofTest, EveryLevelOfTheGameCanBeClearedAtSeedOne) {
     EXPECT_EQ(table.back(), "cleared 60 of 60") << out.str();
     // A level asks for a decision every two seconds of its run: the bot, which taps only when it
     // must, needs at least that many taps after the one that starts the run.
-    const double runSeconds = (game::frameManager::kFinishZ - holderStartZ()) / game::playerHolder::kUnitsPerSecond;
+    const double runSeconds =
+        static_cast<double>((game::frameManager::kFinishZ - holderStartZ()) / game::playerHolder::kUnitsPerSecond);
     for (std::size_t row = 1; row + 1 < table.size(); ++row) {
         std::istringstream cells(table[row]);
         int level = 0;
