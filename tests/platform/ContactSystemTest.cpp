@@ -44,8 +44,10 @@ protected:
     }
     // Solid posts one unit long every five units along z, from 0 to 95: a stretch of track.
     std::vector<GameObject*> postRow() {
+        constexpr int kPosts = 20;
         std::vector<GameObject*> posts;
-        for (int i = 0; i < 20; ++i) {
+        posts.reserve(kPosts);
+        for (int i = 0; i < kPosts; ++i) {
             posts.push_back(&box("post" + std::to_string(i), {0, 0, 5.0f * static_cast<float>(i)}, false, false));
         }
         return posts;
