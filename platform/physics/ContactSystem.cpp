@@ -1,6 +1,8 @@
 #include "physics/ContactSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/GameObject.h"
@@ -10,11 +12,24 @@
 
 namespace orbitra {
 
+namespace {
+
+// Where an entry sorts: the near end of its bounds along z. Bounds that are not numbers overlap
+// nothing, so they sort last, out of every body's reach.
+float sortKey(const Aabb& bounds) {
+    return std::isnan(bounds.min.z) ? std::numeric_limits<float>::infinity() : bounds.min.z;
+}
+
+}  // namespace
+
 void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
     entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
+    if (object.hasRigidBody()) {
+        bodies_.push_back(&collider);
+    }
     moved_.push_back(object.handle());
     object.boundsQueued_ = true;
 }
@@ -24,6 +39,9 @@ void ContactSystem::remove(Collider& collider) {
     if (slot >= entries_.size() || entries_[slot].collider != &collider) {
         return;
     }
+    if (entries_[slot].body) {
+        std::erase(bodies_, &collider);
+    }
     entries_[slot] = entries_.back();
     entries_[slot].collider->slot_ = slot;
     entries_.pop_back();
@@ -31,7 +49,11 @@ void ContactSystem::remove(Collider& collider) {
 
 void ContactSystem::bodyAdded(GameObject& object) {
     for (Collider* collider : object.colliders()) {
-        entries_[collider->slot_].body = true;
+        Entry& entry = entries_[collider->slot_];
+        if (!entry.body) {
+            entry.body = true;
+            bodies_.push_back(collider);
+        }
     }
 }
 
@@ -39,6 +61,7 @@ void ContactSystem::moved(GameObject& object) { moved_.push_back(object.handle()
 
 void ContactSystem::step(World& world) {
     refreshBounds();
+    sortEntries();
     findOverlaps();
     compare();
     previous_.swap(current_);
@@ -67,30 +90,64 @@ void ContactSystem::refreshBounds() {
     moved_.clear();
 }
 
-void ContactSystem::findOverlaps() {
-    current_.clear();
-    for (const Entry& body : entries_) {
-        if (!body.body || !body.collider->participates()) {
+// Insertion sort: from one frame to the next only the entries that moved, were added or took a
+// removed one's slot are out of place, and most of those by little.
+void ContactSystem::sortEntries() {
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        const float key = sortKey(entries_[i].bounds);
+        if (sortKey(entries_[i - 1].bounds) <= key) {
             continue;
         }
-        const GameObject* bodyObject = &body.collider->gameObject();
-        for (const Entry& other : entries_) {
-            // A pair of two bodies is found once, from the side of the older collider.
-            if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
-                !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||
-                !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
-                continue;
-            }
-            Collider* a = body.collider;
-            Collider* b = other.collider;
-            if (b->serial_ < a->serial_) {
-                std::swap(a, b);
-            }
-            current_.push_back({a->serial_, b->serial_, a, b, a->gameObject().handle(), b->gameObject().handle(),
-                                a->isTrigger || b->isTrigger});
+        const Entry moving = entries_[i];
+        std::size_t j = i;
+        for (; j > 0 && sortKey(entries_[j - 1].bounds) > key; --j) {
+            entries_[j] = entries_[j - 1];
+            entries_[j].collider->slot_ = j;
+        }
+        entries_[j] = moving;
+        moving.collider->slot_ = j;
+    }
+    farthestZ_.resize(entries_.size());
+    float farthest = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        farthest = std::max(farthest, entries_[i].bounds.max.z);
+        farthestZ_[i] = farthest;
+    }
+}
+
+void ContactSystem::findOverlaps() {
+    current_.clear();
+    for (const Collider* body : bodies_) {
+        if (body->participates()) {
+            findOverlapsOf(entries_[body->slot_]);
         }
     }
     std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.before(y); });
+}
+
+// Only the entries from the first that may end at or after the body's near end, up to the last
+// that begins at or before its far end, can overlap it along z.
+void ContactSystem::findOverlapsOf(const Entry& body) {
+    const auto first = std::lower_bound(farthestZ_.begin(), farthestZ_.end(), body.bounds.min.z);
+    const auto last = std::upper_bound(entries_.begin(), entries_.end(), body.bounds.max.z,
+                                       [](float z, const Entry& entry) { return z < sortKey(entry.bounds); });
+    const GameObject* bodyObject = &body.collider->gameObject();
+    for (auto it = entries_.begin() + (first - farthestZ_.begin()); it < last; ++it) {
+        const Entry& other = *it;
+        // A pair of two bodies is found once, from the side of the older collider.
+        if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
+            !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||
+            !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
+            continue;
+        }
+        Collider* a = body.collider;
+        Collider* b = other.collider;
+        if (b->serial_ < a->serial_) {
+            std::swap(a, b);
+        }
+        current_.push_back({a->serial_, b->serial_, a, b, a->gameObject().handle(), b->gameObject().handle(),
+                            a->isTrigger || b->isTrigger});
+    }
 }
 
 void ContactSystem::compare() {

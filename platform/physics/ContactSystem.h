@@ -14,8 +14,10 @@ class World;
 
 // Finds overlapping colliders each frame and reports what changed since the last frame. A pair is
 // tested only when one of the two objects carries a rigid body; world bounds are cached and
-// refreshed only for active objects that moved. A contact that ends because a collider stopped taking
-// part (disabled, deactivated, destroyed, trigger flag changed) ends without an event.
+// refreshed only for active objects that moved. The entries are kept sorted by the near end of
+// their bounds along z, the track's length, so that each body tests only the stretch it can reach.
+// A contact that ends because a collider stopped taking part (disabled, deactivated, destroyed,
+// trigger flag changed) ends without an event.
 class ContactSystem {
 public:
     void add(Collider& collider);
@@ -57,14 +59,22 @@ private:
     };
 
     void refreshBounds();
+    void sortEntries();
     void findOverlaps();
+    void findOverlapsOf(const Entry& body);
     void compare();
     void ended(const Contact& contact);
     void begun(const Contact& contact);
     void deliver(World& world);
     static bool stillTakesPart(const Contact& contact);
 
+    // Sorted by sortKey() of their bounds once refreshed; added and removed entries wait until then.
     std::vector<Entry> entries_;
+    // farthestZ_[i] is the largest bounds.max.z among entries_[0..i], so that a body can skip the
+    // entries that all end before it begins, however long any of them is.
+    std::vector<float> farthestZ_;
+    // The colliders of objects with a rigid body, in no particular order.
+    std::vector<Collider*> bodies_;
     std::vector<ObjectHandle> moved_;
     std::vector<Contact> previous_;
     std::vector<Contact> current_;

@@ -142,6 +142,9 @@ void World::registerComponent(Component& component) {
                 behaviour.classInfo_ = &engine_->classes().of(typeid(behaviour));
             }
             behaviours_.push_back(&behaviour);
+            if (behaviour.classInfo_->hasFrameStep) {
+                stepping_.push_back(&behaviour);
+            }
             object.behaviours_.push_back(&behaviour);
             const ClassId id = behaviour.classInfo_->id;
             if (byClass_.size() <= id) {
@@ -256,6 +259,7 @@ void World::reclaim() {
     }
     eraseDead(objects_);
     eraseDead(behaviours_);
+    eraseDead(stepping_);
     eraseDead(pendingStart_);
     eraseDead(animators_);
     eraseDead(canvases_);
@@ -342,10 +346,11 @@ void World::startIfReady(Behaviour& behaviour) {
     }
 }
 
+// Behaviours made during this phase take their first frame step in the next frame.
 void World::updateBehaviours() {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = stepping_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
+        Behaviour* behaviour = stepping_[i];
         const GameObject& object = behaviour->gameObject();
         if (behaviour->started_ && behaviour->enabled && object.alive_ && object.activeInHierarchy_) {
             behaviour->update();

@@ -105,6 +105,8 @@ private:
     uint32_t nextId_ = 1;
     std::vector<GameObject*> objects_;
     std::vector<Behaviour*> behaviours_;
+    // The behaviours whose class has a frame step, in creation order.
+    std::vector<Behaviour*> stepping_;
     std::vector<std::vector<Behaviour*>> byClass_;
     std::vector<std::vector<GameObject*>> byTag_;
     std::vector<Behaviour*> pendingStart_;

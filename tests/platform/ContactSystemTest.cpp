@@ -42,6 +42,16 @@ protected:
         std::erase_if(seen, [](const std::string& e) { return e.ends_with(":awake") || e.ends_with(":start"); });
         return seen;
     }
+    // Solid posts one unit long every five units along z, from 0 to 95: a stretch of track.
+    std::vector<GameObject*> postRow() {
+        constexpr int kPosts = 20;
+        std::vector<GameObject*> posts;
+        posts.reserve(kPosts);
+        for (int i = 0; i < kPosts; ++i) {
+            posts.push_back(&box("post" + std::to_string(i), {0, 0, 5.0f * static_cast<float>(i)}, false, false));
+        }
+        return posts;
+    }
     using Events = std::vector<std::string>;
     EngineHarness h;
 };
@@ -171,6 +181,56 @@ TEST_F(ContactTest, AnObjectThatMovedWhileInactiveMeetsWhereItIsOnceActiveAgain)
         switchedOff.setActive(true);
         EXPECT_EQ(frame(), Events{});
     }
+}
+
+// Each body tests only the stretch of track it can reach; a collider that leaves its place along the
+// track, however far and however it got there, is met where it is now.
+TEST_F(ContactTest, ABodyMeetsAColliderThatMovedFarAlongTheTrack) {
+    enum class Moved { WhileActive, WhileInactive, AfterOthersWereDestroyed };
+    for (const Moved moved : {Moved::WhileActive, Moved::WhileInactive, Moved::AfterOthersWereDestroyed}) {
+        h.world().destroyAll();
+        frame();
+        std::vector<GameObject*> posts = postRow();
+        // Between posts 10 and 11, touching neither.
+        GameObject& player = box("player", {0, 0, 52.5f}, true, true);
+        EXPECT_EQ(frame(), Events{});
+        if (moved == Moved::WhileInactive) {
+            posts[0]->setActive(false);
+            posts[19]->setActive(false);
+        } else if (moved == Moved::AfterOthersWereDestroyed) {
+            h.world().destroy(*posts[5]);
+            h.world().destroy(*posts[12]);
+            EXPECT_EQ(frame(), Events{});
+        }
+        posts[0]->transform().setPosition({0, 0, 52.6f});
+        EXPECT_EQ(frame(),
+                  (moved == Moved::WhileInactive ? Events{} : Events{"post0:enter player", "player:enter post0"}));
+        // The body jumps back past every post, onto the last one, which jumps there too.
+        player.transform().setPosition({0, 0, -40});
+        posts[19]->transform().setPosition({0, 0, -40.3f});
+        const Events backAtTheStart =
+            moved == Moved::WhileInactive
+                ? Events{}
+                : Events{"post0:exit player", "player:exit post0", "post19:enter player", "player:enter post19"};
+        EXPECT_EQ(frame(), backAtTheStart);
+        if (moved == Moved::WhileInactive) {
+            posts[0]->setActive(true);
+            posts[19]->setActive(true);
+            EXPECT_EQ(frame(), (Events{"post19:enter player", "player:enter post19"}));
+        }
+    }
+}
+
+// A collider far longer than the others, beginning far behind the body, still reaches it.
+TEST_F(ContactTest, ABodyMeetsTheFarEndOfALongCollider) {
+    box("rail", {0, 0, 0}, true, false, {1, 1, 200});
+    postRow();
+    GameObject& player = box("player", {0, 0, 97.5f}, false, true);
+    EXPECT_EQ(frame(), (Events{"rail:enter player", "player:enter rail"}));
+    player.transform().setPosition({0, 0, 101});
+    EXPECT_EQ(frame(), (Events{"rail:exit player", "player:exit rail"}));
+    player.transform().setPosition({0, 0, -99.6f});
+    EXPECT_EQ(frame(), (Events{"rail:enter player", "player:enter rail"}));
 }
 
 TEST_F(ContactTest, AHandlerMayDestroyTheOtherObject) {

@@ -36,6 +36,28 @@ public:
     }
 };
 
+// Logs each frame step of its object.
+class Stepper : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Stepper";
+    static void reflect(ClassBuilder<Stepper>&) {}
+    void update() override { log(gameObject().name() + " step"); }
+};
+
+// Takes its frame steps through the class it derives from.
+class InheritedStep : public Stepper {
+public:
+    static constexpr const char* kTypeName = "InheritedStep";
+    static void reflect(ClassBuilder<InheritedStep>&) {}
+};
+
+// No frame step of its own: the frame loop leaves it out.
+class Still : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Still";
+    static void reflect(ClassBuilder<Still>&) {}
+};
+
 TEST(FrameOrder, PhasesRunInTheEngineOrder) {
     eventLog().clear();
     EngineHarness h;
@@ -103,6 +125,24 @@ TEST(FrameOrder, AnObjectMadeByAPressStartsBeforeItsFirstContact) {
     eventLog().clear();
     engine.runFrame();
     EXPECT_EQ(eventLog(), (std::vector<std::string>{"update", "routine"}));
+}
+
+// Frame steps run in creation order, for a class that has its own, inherits one, or has none.
+TEST(FrameOrder, FrameStepsRunInCreationOrderWhereverTheClassGotItsStep) {
+    eventLog().clear();
+    EngineHarness h;
+    h.registerClasses<Stepper, InheritedStep, Still>();
+    EXPECT_TRUE(h.classes.get(h.classes.idOf<InheritedStep>()).hasFrameStep);
+    EXPECT_FALSE(h.classes.get(h.classes.idOf<Still>()).hasFrameStep);
+    Engine& engine = h.start();
+    World& world = engine.world();
+    world.createObject("first").addComponent<InheritedStep>();
+    world.createObject("second").addComponent<Still>();
+    world.createObject("third").addComponent<Stepper>();
+    engine.runFrame();
+    eventLog().clear();
+    engine.runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"first step", "third step"}));
 }
 
 }  // namespace

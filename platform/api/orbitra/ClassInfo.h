@@ -113,6 +113,8 @@ struct ClassInfo {
     std::string name;
     ClassId id = 0;
     bool isBehaviour = false;
+    // Whether the class (a behaviour) has a frame step of its own; the frame loop skips the others.
+    bool hasFrameStep = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     template <class T>
     const ClassInfo& add() {
         ClassInfo& entry = begin(T::kTypeName, true);
+        // Without an update of its own (or a base's), T::update names Behaviour's empty one.
+        entry.hasFrameStep = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         entry.create = [&entry]() -> std::unique_ptr<Component> {
             auto behaviour = std::make_unique<T>();
             behaviour->classInfo_ = &entry;
