@@ -1,5 +1,7 @@
 #include "scene/TagTable.h"
 
+#include <algorithm>
+
 namespace orbitra {
 
 TagId TagTable::intern(std::string_view name) {
@@ -9,16 +11,15 @@ TagId TagTable::intern(std::string_view name) {
     }
     id = static_cast<TagId>(names_.size());
     names_.emplace_back(name);
-    ids_.emplace(names_.back(), id);
     return id;
 }
 
 bool TagTable::find(std::string_view name, TagId& id) const {
-    const auto it = ids_.find(std::string(name));
-    if (it == ids_.end()) {
+    const auto it = std::find(names_.begin(), names_.end(), name);
+    if (it == names_.end()) {
         return false;
     }
-    id = it->second;
+    id = static_cast<TagId>(it - names_.begin());
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "orbitra/GameObject.h"
@@ -23,8 +22,8 @@ public:
     std::size_t size() const { return names_.size(); }
 
 private:
+    // A scene uses a handful of tags, so a look along the list beats hashing the name.
     std::vector<std::string> names_;
-    std::unordered_map<std::string, TagId> ids_;
 };
 
 }  // namespace orbitra
