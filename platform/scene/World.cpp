@@ -209,6 +209,7 @@ void World::propagateActive(GameObject& object, bool activeInHierarchy, std::vec
     object.activeInHierarchy_ = activeInHierarchy;
     if (activeInHierarchy) {
         activated.push_back(&object);
+        awaitStart(object);
         // Bounds are not kept while inactive: one that moved meanwhile gets fresh ones before its next contact test.
         if (object.boundsQueued_) {
             noteMoved(object);
@@ -335,7 +336,24 @@ void World::startPending() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         startIfReady(*pendingStart_[i]);
     }
-    std::erase_if(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->gameObject().alive_; });
+    // One waiting on an inactive object leaves the list until the object is activated again.
+    std::erase_if(pendingStart_, [](const Behaviour* b) {
+        return b->started_ || !b->gameObject().alive_ || !b->gameObject().activeInHierarchy_;
+    });
+}
+
+// Back on the list of behaviours waiting for their creation step, in creation order (objects'
+// ids grow as they are made), so a frame still starts its behaviours as they were created.
+void World::awaitStart(GameObject& object) {
+    for (Behaviour* behaviour : object.behaviours_) {
+        if (behaviour->started_ ||
+            std::find(pendingStart_.begin(), pendingStart_.end(), behaviour) != pendingStart_.end()) {
+            continue;
+        }
+        const auto later = std::upper_bound(pendingStart_.begin(), pendingStart_.end(), object.id_,
+                                            [](uint32_t id, const Behaviour* b) { return id < b->gameObject().id_; });
+        pendingStart_.insert(later, behaviour);
+    }
 }
 
 void World::startIfReady(Behaviour& behaviour) {

@@ -94,6 +94,7 @@ private:
     void wake(GameObject& object);
     void propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated);
     void markDead(GameObject& object);
+    void awaitStart(GameObject& object);
     // The creation step of an enabled, awake behaviour on a live, active object, once.
     void startIfReady(Behaviour& behaviour);
     void forget(GameObject& object);

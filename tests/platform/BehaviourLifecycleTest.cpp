@@ -238,6 +238,19 @@ TEST_F(LifecycleTest, InactiveObjectsWakeAtFirstActivationAndStartAfter) {
     EXPECT_EQ(eventLog().size(), 2u);
 }
 
+// A behaviour waiting on an inactive object starts, once the object is active, in creation order
+// with the others that start in the same frame.
+TEST_F(LifecycleTest, ABehaviourActivatedLateStartsInCreationOrder) {
+    GameObject& early = object("early");
+    early.setActive(false);
+    probe(early);
+    engine().runFrames(2);
+    probe(object("later"));
+    early.setActive(true);
+    engine().runFrame();
+    EXPECT_EQ(eventLog(), (std::vector<std::string>{"later:awake", "early:awake", "early:start", "later:start"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoStepsUntilEnabled) {
     GameObject& o = object("switchable");
     Probe& p = probe(o);
