@@ -27,6 +27,7 @@
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
+#include "shop/platformRotation.h"
 #include "track/destroyer.h"
 #include "track/diamondsScript.h"
 #include "track/environment.h"
@@ -69,6 +70,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<tutorial>();
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
+    registry.add<platformRotation>();
 }
 
 }  // namespace orbitra::game

@@ -10,6 +10,7 @@ inline constexpr const char* kMainScene = "SampleScene";
 inline constexpr int32_t kLevelCount = 60;
 // Characters on the turntable, stored as "playerPointer" 0 to 11.
 inline constexpr int32_t kCharacterCount = 12;
+constexpr bool isCharacterIndex(int32_t index) { return index >= 0 && index < kCharacterCount; }
 
 // 32-bit signed arithmetic that wraps like the game's integers instead of overflowing: stored
 // values are read unchecked and may be anything.

@@ -6,10 +6,12 @@
 #include "flow/gameManager.h"
 #include "orbitra/EngineError.h"
 #include "player/playerScript.h"
+#include "shop/characterStore.h"
 
 namespace orbitra::game {
 
-void rotatePivot::start() { changePlayer(readSetting("playerPointer")); }
+// The store mends a saved index that names no character, so a damaged store still shows one.
+void rotatePivot::start() { changePlayer(characterStore(*this).selected()); }
 
 // Turns at a constant rate through full circles, clockwise seen from above while `touched`.
 void rotatePivot::update() {

@@ -53,13 +53,13 @@ protected:
     static std::string hintOf(int i) { return "hint for level " + std::to_string(i + 1); }
 
     // Makes the engine and builds the scene in its first frame, as the game starts.
-    Engine& boot(uint64_t seed = 1) {
+    Engine& boot(uint64_t seed = 1, std::string_view scene = "SampleScene") {
         EngineConfig config;
         config.seed = seed;
         makeEngine(config);
         engine().setBuildConfig(loadBuildConfig(ORBITRA_ASSETS_DIR, game::gameConfigKeys()));
         engine().setListener(&events);
-        enter("SampleScene");
+        enter(scene);
         return engine();
     }
 

@@ -25,9 +25,11 @@ TEST_F(RotatePivotTest, TheStoredCharacterIsShownWithItsRate) {
         {0, {true, false, false}, 2.0f},
         {1, {false, true, false}, 2.5f},
         {2, {false, false, true}, 3.0f},
-        // Outside the characters: none is shown and the rate stays as it was made.
+        // A character this small scene has no body for: none is shown and the rate stays as it was made.
         {3, {false, false, false}, 2.0f},
-        {-1, {false, false, false}, 2.0f},
+        // No character at all: the stored index is mended to the first one.
+        {-1, {true, false, false}, 2.0f},
+        {12, {true, false, false}, 2.0f},
     };
     for (const StoredCharacterCase& c : cases) {
         SCOPED_TRACE(c.stored);

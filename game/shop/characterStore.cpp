@@ -1,0 +1,33 @@
+// characterStore: the selected character and the unlock flags as the settings store keeps them.
+
+#include "shop/characterStore.h"
+
+#include "GameRules.h"
+
+namespace orbitra::game {
+
+namespace {
+
+constexpr const char* kSelectedKey = "playerPointer";
+constexpr const char* kLockPrefix = "playerLocker";
+
+}  // namespace
+
+int32_t characterStore::selected() const {
+    const int32_t stored = reader_->readSetting(kSelectedKey);
+    if (isCharacterIndex(stored)) {
+        return stored;
+    }
+    select(0);
+    return 0;
+}
+
+void characterStore::select(int32_t index) const { reader_->writeSetting(kSelectedKey, index); }
+
+int32_t characterStore::lockState(int32_t index) const { return reader_->readSetting(lockKey(index)); }
+
+void characterStore::unlock(int32_t index) const { reader_->writeSetting(lockKey(index), kUnlocked); }
+
+std::string characterStore::lockKey(int32_t index) { return kLockPrefix + std::to_string(index); }
+
+}  // namespace orbitra::game
