@@ -27,6 +27,9 @@
 #include "player/playerScript.h"
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
+#include "social/LeaderBoardManager.h"
+#include "social/shareAndRate.h"
+#include "social/stream.h"
 #include "track/destroyer.h"
 #include "track/diamondsScript.h"
 #include "track/environment.h"
@@ -69,6 +72,9 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<tutorial>();
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
+    registry.add<shareAndRate>();
+    registry.add<stream>();
+    registry.add<LeaderBoardManager>();
 }
 
 }  // namespace orbitra::game
