@@ -28,6 +28,9 @@
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
 #include "shop/platformRotation.h"
+#include "social/LeaderBoardManager.h"
+#include "social/shareAndRate.h"
+#include "social/stream.h"
 #include "track/destroyer.h"
 #include "track/diamondsScript.h"
 #include "track/environment.h"
@@ -71,6 +74,9 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
     registry.add<platformRotation>();
+    registry.add<shareAndRate>();
+    registry.add<stream>();
+    registry.add<LeaderBoardManager>();
 }
 
 }  // namespace orbitra::game

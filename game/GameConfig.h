@@ -28,6 +28,13 @@ inline constexpr const char* kVideoTestMode = "videoTestMode";
 inline constexpr const char* kLeaderboardId = "leaderboardId";
 }  // namespace configKey
 
+// The pages the game's link buttons open.
+enum class Link { GalvoPass, TorviBall, SkarnUp, BrantleShooter3D, DeveloperPage, Facebook, Instagram, Twitter };
+
+// The address a link opens: a promoted game's store page (in "en_US"), the maker's developer page
+// or one of the three social pages.
+std::string linkAddress(const BuildConfig& config, Link link);
+
 // The store page of a game: STORE/store/apps/details?id=PACKAGE&hl=LANGUAGE.
 std::string storeDetailsAddress(const BuildConfig& config, std::string_view package, std::string_view language);
 // The maker's page: STORE/store/apps/developer?id=DEVELOPER.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameConfig.h"
 #include "math/Rgba.h"
 #include "math/Vec3.h"
 #include "orbitra/Animation.h"
@@ -17,8 +18,9 @@ namespace orbitra::game {
 class powerUpManager;
 
 // The game controller: scene start and modes, the first tap, the end of a run with its continue
-// and the cleared level, sound, the diamond counter, the wallet and the advertisement flows.
-// Its operations live in the files of the subsystems that own them (game/, ads/).
+// and the cleared level, sound, the diamond counter, the wallet and the advertisement flows, the
+// menus with the back key, and the links to the maker's pages. Its operations live in the files of
+// the subsystems that own them (flow/, ads/, social/).
 class gameManager : public Behaviour {
 public:
     static constexpr const char* kTypeName = "gameManager";
@@ -37,6 +39,8 @@ public:
     static inline bool EndlessMode = false;
 
     void start() override;
+    // The back key, on the main screen and its panels.
+    void update() override;
 
     // Scene start and modes.
     void EndlessModeFn();
@@ -74,6 +78,20 @@ public:
     void GiveDiamondToPlayer(int32_t x);
     void adsError();
     void justShowAAdd();
+    // The menus: the page of more games, the exit panel, the share panel.
+    void openGameScreen();
+    void closeGameScreen();
+    void CloseExitOption();
+    void exitGameYes();
+    void ShareBtnPress();
+    // The links to the promoted games and the maker's pages.
+    void galvoPass();
+    void torviball();
+    void skarnup();
+    void facebook();
+    void insta();
+    void twitter();
+    void SeeMore();
 
     ObjectHandle continueScreen;
     ObjectHandle screenTouch;
@@ -147,6 +165,10 @@ private:
     void ShowSkippableforContinue();
     void offerReward(int32_t reward);
     void showMessage(Ref<TextLabel>& label, Rgba color, const std::string& text);
+    void exitOption();
+    void openExitOption();
+    Routine LerpObject();
+    void openLink(Link link);
 };
 
 }  // namespace orbitra::game

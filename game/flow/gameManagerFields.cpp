@@ -103,7 +103,21 @@ void gameManager::reflect(ClassBuilder<gameManager>& b) {
         .operation("adsError", &gameManager::adsError)
         .operation("justShowAAdd", &gameManager::justShowAAdd)
         .operation("ShowSkippableforContinue", &gameManager::ShowSkippableforContinue)
-        .operation("removeWarning", &gameManager::removeWarning);
+        .operation("removeWarning", &gameManager::removeWarning)
+        .operation("openGameScreen", &gameManager::openGameScreen)
+        .operation("closeGameScreen", &gameManager::closeGameScreen)
+        .operation("CloseExitOption", &gameManager::CloseExitOption)
+        .operation("exitGameYes", &gameManager::exitGameYes)
+        .operation("ShareBtnPress", &gameManager::ShareBtnPress)
+        .operation("exitOption", &gameManager::exitOption)
+        .operation("openExitOption", &gameManager::openExitOption)
+        .operation("galvoPass", &gameManager::galvoPass)
+        .operation("torviball", &gameManager::torviball)
+        .operation("skarnup", &gameManager::skarnup)
+        .operation("facebook", &gameManager::facebook)
+        .operation("insta", &gameManager::insta)
+        .operation("twitter", &gameManager::twitter)
+        .operation("SeeMore", &gameManager::SeeMore);
 }
 
 }  // namespace orbitra::game

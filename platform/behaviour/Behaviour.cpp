@@ -17,6 +17,8 @@ float Behaviour::deltaTime() const { return engine().deltaTime(); }
 
 double Behaviour::time() const { return engine().time(); }
 
+bool Behaviour::keyDown(int keyCode) const { return engine().input().keyDown(keyCode); }
+
 Random& Behaviour::random() const { return engine().random(); }
 
 int32_t Behaviour::readSetting(std::string_view key) const { return engine().readSetting(key); }

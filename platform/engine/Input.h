@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "math/Vec2.h"
+#include "orbitra/Behaviour.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Ui.h"
 
@@ -15,7 +16,7 @@ class Engine;
 // input phase, in arrival order.
 class Input {
 public:
-    static constexpr int kBackKey = 27;
+    static constexpr int kBackKey = kBackKeyCode;
 
     // A press at a canvas point, hit-tested like a touch.
     void queuePress(Vec2 canvasPoint);

@@ -103,7 +103,7 @@ AndroidClass activityClass() {
 }
 
 AndroidClass playerClass(AndroidObjectRef currentActivity) {
-    return {"org.orbitra.engine.OrbitraPlayer", {}, {{"currentActivity", currentActivity}}, {}};
+    return {kAndroidPlayerClass, {}, {{"currentActivity", currentActivity}}, {}};
 }
 
 bool isPrimitive(std::string_view type) { return type == "int" || type == "boolean"; }

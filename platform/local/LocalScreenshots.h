@@ -20,6 +20,7 @@ public:
         : context_(context), dataFolder_(std::move(dataFolder)) {}
 
     bool take(std::string_view fileName) override;
+    std::string filePath(std::string_view fileName) const override { return pathOf(fileName).string(); }
     std::filesystem::path pathOf(std::string_view fileName) const { return dataFolder_ / fileName; }
     // The renderer's capture, owned by the front end; none fails every capture.
     void setCapture(ScreenCapture* capture) { capture_ = capture; }

@@ -33,6 +33,7 @@ struct NoWebPages : WebPages {
 
 struct NoScreenshots : Screenshots {
     bool take(std::string_view /*fileName*/) override { return false; }
+    std::string filePath(std::string_view fileName) const override { return std::string(fileName); }
 };
 
 struct NoAndroid : AndroidBridge {

@@ -13,6 +13,9 @@
 
 namespace orbitra {
 
+// The engine's Android player class: its static field "currentActivity" is the running activity.
+inline constexpr const char* kAndroidPlayerClass = "org.orbitra.engine.OrbitraPlayer";
+
 // A handle to an object on the Android side.
 struct AndroidObjectRef {
     uint32_t id = 0;

@@ -19,6 +19,9 @@
 
 namespace orbitra {
 
+// The device's back key, as a key-down reports it (escape on a keyboard; Android's back button).
+inline constexpr int kBackKeyCode = 27;
+
 class BuildConfig;
 class Camera;
 class Collider;
@@ -54,6 +57,8 @@ public:
     // Time: the fixed frame time, and engine time since the start (frames / fps).
     float deltaTime() const;
     double time() const;
+    // Whether the key went down in this frame (see kBackKeyCode).
+    bool keyDown(int keyCode) const;
     // The engine's seeded generator: the same seed and inputs give the same run.
     Random& random() const;
 

@@ -73,6 +73,8 @@ public:
     // Captures the screen now to `fileName`, a plain file name ending in ".png" (no folders).
     // Returns whether the file was written.
     virtual bool take(std::string_view fileName) = 0;
+    // The full path a capture to `fileName` is written to.
+    virtual std::string filePath(std::string_view fileName) const = 0;
 };
 
 // --- video advertisements --------------------------------------------------------------------
