@@ -38,9 +38,9 @@ std::string script() {
     const auto shot = [&text](const char* name) { text += "screenshot " + (kShots / name).string() + "\n"; };
     add("frames 30\n");
     shot("main.png");
-    add("frames 2\nset @player0.active false\nframes 2\n");
-    shot("main-without-character.png");
-    add("frames 2\nset @player0.active true\ntap\nseconds 3\n");
+    add("frames 2\nset @shopTurntable.active false\nframes 2\n");
+    shot("main-without-characters.png");
+    add("frames 2\nset @shopTurntable.active true\ntap\nseconds 3\n");
     shot("run.png");
     add("frames 2\ncall gameManager.levelClearedFn\nseconds 2\n");
     shot("level-cleared.png");
@@ -55,7 +55,7 @@ std::string script() {
 }
 
 // What the shots should show, worked out from the same scene run headless with the same seed:
-// the colour scheme, where the UI's rectangles are, and where the character stands on screen.
+// the colour scheme, where the UI's rectangles are, and where the shop's characters stand on screen.
 struct Expected {
     Rgba fog;
     Vec2 character;
@@ -80,7 +80,7 @@ Expected expectedLayout() {
     const auto rect = [&](const char* name) { return *ui.rectOf(*world.findByName(name)); };
     const Vec3 ndc = CameraView(*world.mainCamera(), 720.0f / 1280.0f)
                          .viewProjection()
-                         .project(world.findByName("player0")->transform().position());
+                         .project(world.findByName("shopTurntable")->transform().position());
     Expected expected{world.renderSettings().fogColor,
                       {(ndc.x + 1.0f) * 360.0f, (1.0f - ndc.y) * 640.0f},
                       rect("title"),
@@ -105,7 +105,8 @@ void expectMainScreenLayout(const Shot& s, const Expected& expected) {
     EXPECT_GT(s.share(expected.levelsButton, [&](int x, int y) { return distance(s.at(x, y), fog) > 40; }), 0.8);
 }
 
-// Hiding the character changes the picture where the camera sees it, and only there.
+// Hiding the shop's turntable of characters, which the main screen shows in front, changes the
+// picture where the camera sees it, and only there.
 void expectCharacterInPlace(const Shot& with, const Shot& without, const Expected& expected) {
     double sumX = 0;
     double sumY = 0;
@@ -119,7 +120,7 @@ void expectCharacterInPlace(const Shot& with, const Shot& without, const Expecte
             }
         }
     }
-    ASSERT_GT(count, 400) << "hiding the character changed almost nothing";
+    ASSERT_GT(count, 400) << "hiding the characters changed almost nothing";
     EXPECT_NEAR(sumX / count, expected.character.x, 40);
     EXPECT_NEAR(sumY / count, expected.character.y, 60);
 }
@@ -160,8 +161,8 @@ TEST(DesktopScreenshotTest, AScriptedWindowRunShowsEachScreenAsAPlayerSeesIt) {
         expectMainScreenLayout(main, expected);
     }
     {
-        SCOPED_TRACE("the character");
-        expectCharacterInPlace(main, loadShot(kShots, "main-without-character.png", run), expected);
+        SCOPED_TRACE("the characters");
+        expectCharacterInPlace(main, loadShot(kShots, "main-without-characters.png", run), expected);
     }
     {
         SCOPED_TRACE("the continue countdown");
