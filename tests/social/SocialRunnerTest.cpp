@@ -180,6 +180,17 @@ TEST_F(SocialRunnerTest, DesktopShareSendsNoIntent) {
     EXPECT_TRUE(has(out, R"({"path":"shareAndRate.isProcessing","value":false})"));
 }
 
+TEST_F(SocialRunnerTest, DesktopShareEndsWithANoteOfWhatBecameOfThePicture) {
+    // Headless there is no renderer to capture from, so the note says the picture was not saved.
+    const std::string out =
+        run("get @savedNote.active\npress ShareBtnPress\nseconds 0.3\npress OnAndroidTextSharingClick\n"
+            "seconds 1.6\nget @savedNote.active\nget @savedNote.text\n");
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.active","value":false})"));
+    EXPECT_TRUE(has(out, R"("ok":false)"));
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.active","value":true})"));
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.text","value":"THE PICTURE COULD NOT BE SAVED"})"));
+}
+
 TEST_F(SocialRunnerTest, EveryLinkOpensItsAddress) {
     const std::string out = run(
         "press ShareBtnPress\nseconds 0.3\npress RateUs\npress facebook\npress insta\npress twitter\nframes 1\n"
