@@ -189,6 +189,7 @@ TEST_F(SocialRunnerTest, DesktopShareEndsWithANoteOfWhatBecameOfThePicture) {
     EXPECT_TRUE(has(out, R"("ok":false)"));
     EXPECT_TRUE(has(out, R"({"path":"@savedNote.active","value":true})"));
     EXPECT_TRUE(has(out, R"({"path":"@savedNote.text","value":"THE PICTURE COULD NOT BE SAVED"})"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "glenmoss_highscore.png"));
 }
 
 TEST_F(SocialRunnerTest, EveryLinkOpensItsAddress) {
