@@ -38,9 +38,11 @@ std::string script() {
     const auto shot = [&text](const char* name) { text += "screenshot " + (kShots / name).string() + "\n"; };
     add("frames 30\n");
     shot("main.png");
-    add("frames 2\nset @player0.active false\nframes 2\n");
+    // On the main screen the shop's turntable stands in front of the run's character, its front
+    // character the one a player sees.
+    add("frames 2\nset @player0.active false\nset @shopTurntable.active false\nframes 2\n");
     shot("main-without-character.png");
-    add("frames 2\nset @player0.active true\ntap\nseconds 3\n");
+    add("frames 2\nset @player0.active true\nset @shopTurntable.active true\ntap\nseconds 3\n");
     shot("run.png");
     add("frames 2\ncall gameManager.levelClearedFn\nseconds 2\n");
     shot("level-cleared.png");
@@ -55,7 +57,7 @@ std::string script() {
 }
 
 // What the shots should show, worked out from the same scene run headless with the same seed:
-// the colour scheme, where the UI's rectangles are, and where the character stands on screen.
+// the colour scheme, where the UI's rectangles are, and where the shop's front character stands on screen.
 struct Expected {
     Rgba fog;
     Vec2 character;
@@ -80,7 +82,7 @@ Expected expectedLayout() {
     const auto rect = [&](const char* name) { return *ui.rectOf(*world.findByName(name)); };
     const Vec3 ndc = CameraView(*world.mainCamera(), 720.0f / 1280.0f)
                          .viewProjection()
-                         .project(world.findByName("player0")->transform().position());
+                         .project(world.findByName("shopSlot0")->transform().position());
     Expected expected{world.renderSettings().fogColor,
                       {(ndc.x + 1.0f) * 360.0f, (1.0f - ndc.y) * 640.0f},
                       rect("title"),
