@@ -14,6 +14,8 @@ constexpr const char* kShareSubject = "I challenge you to clear all level of thi
 constexpr const char* kChallenge = "I challenge you to clear level 60. . Get the game from the link below. ";
 constexpr const char* kChooserTitle = "Select and Share Orbitra";
 constexpr const char* kIntentClass = "android.content.Intent";
+constexpr const char* kSavedTo = "PICTURE SAVED TO\n";
+constexpr const char* kNotSaved = "THE PICTURE COULD NOT BE SAVED";
 
 AndroidObjectRef objectOf(const AndroidValue& value) {
     if (const auto* object = std::get_if<AndroidObjectRef>(&value)) {
@@ -32,6 +34,7 @@ void shareAndRate::reflect(ClassBuilder<shareAndRate>& b) {
         .field("screenshotName", &shareAndRate::screenshotName)
         .field("moreGamePage", &shareAndRate::moreGamePage)
         .field("loading", &shareAndRate::loading)
+        .field("savedNote", &shareAndRate::savedNote)
         .operation("OnAndroidTextSharingClick", &shareAndRate::OnAndroidTextSharingClick)
         .operation("OAtSC", &shareAndRate::OAtSC)
         .operation("ShareScreenshot", &shareAndRate::ShareScreenshot)
@@ -42,6 +45,7 @@ void shareAndRate::reflect(ClassBuilder<shareAndRate>& b) {
 void shareAndRate::OnAndroidTextSharingClick() {
     sceneInstance<gameManager>().clickSound();
     moreGamePage->setActive(false);
+    savedNote->gameObject().setActive(false);
     loading->setActive(true);
     invoke("OAtSC", 1.0f);
 }
@@ -62,16 +66,19 @@ void shareAndRate::ShareScreenshot() {
     }
 }
 
-// Captures after the frame is drawn, sends the intent on the Android device, and ends once the
-// game has the focus again. A refused intent ends the share at once, so later shares still work.
+// Captures after the frame is drawn, sends the intent on the Android device (elsewhere tells where
+// the picture went), and ends once the game has the focus again. A refused intent ends the share
+// at once, so later shares still work.
 Routine shareAndRate::ShareScreenshotInAnroid() {
     isProcessing = true;
     co_await endOfFrame();
     Screenshots& screenshots = services().screenshots();
     const std::string path = screenshots.filePath(screenshotName);
-    screenshots.take(screenshotName);
+    const bool saved = screenshots.take(screenshotName);
     co_await waitSeconds(0.5f);
-    if (services().application().onAndroidDevice() && !sendShareIntent(path)) {
+    if (!services().application().onAndroidDevice()) {
+        showSavedNote(saved, path);
+    } else if (!sendShareIntent(path)) {
         isProcessing = false;
         co_return;
     }
@@ -98,6 +105,11 @@ bool shareAndRate::sendShareIntent(const std::string& path) {
     } catch (const AndroidError&) {
         return false;
     }
+}
+
+void shareAndRate::showSavedNote(bool saved, const std::string& path) {
+    savedNote->text = saved ? kSavedTo + path : kNotSaved;
+    savedNote->gameObject().setActive(true);
 }
 
 void shareAndRate::RateUs() {

@@ -1,13 +1,14 @@
 #pragma once
 
 // The share and rate buttons: a screenshot with a challenge text handed to the Android share
-// sheet, and this game's page in the app store.
+// sheet (elsewhere a note tells where the picture was saved), and this game's page in the app store.
 
 #include <string>
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/ClassBuilder.h"
 #include "orbitra/Routine.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::game {
 
@@ -34,12 +35,15 @@ public:
     std::string screenshotName;
     ObjectHandle moreGamePage;
     ObjectHandle loading;
+    // Off the Android device, tells where the picture was saved, or that it could not be.
+    Ref<TextLabel> savedNote;
 
 private:
     void OAtSC();
     void ShareScreenshot();
     // Sends the screenshot at `path` through the share sheet; false when the Android side refused.
     bool sendShareIntent(const std::string& path);
+    void showSavedNote(bool saved, const std::string& path);
 };
 
 }  // namespace orbitra::game

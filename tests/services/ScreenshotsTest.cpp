@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "FakeCapture.h"
 #include "ServiceHarness.h"
-#include "render/ScreenCapture.h"
 
 namespace orbitra::test {
 namespace {
-
-// A renderer's capture that writes nothing and remembers where it was asked to write.
-struct FakeCapture : ScreenCapture {
-    std::vector<std::filesystem::path> files;
-    bool capturePng(const std::filesystem::path& file) override {
-        files.push_back(file);
-        return true;
-    }
-};
 
 const ServiceOptions kWithDataFolder{.dataFolder = "/data/orbitra"};
 

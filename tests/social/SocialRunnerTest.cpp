@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GameClasses.h"
 #include "orbitra/ClassRegistry.h"
@@ -100,6 +103,52 @@ TEST_F(SocialRunnerTest, SharePanelSlidesInWithinTwoTenthsAndBack) {
                           R"({"path":"@share.anchoredPosition","value":[-10,0]})"));
 }
 
+// The share panel's heights in the order the script's `get @share.anchoredPosition` lines print them.
+std::vector<float> sharePanelHeights(const std::string& output) {
+    static const std::regex height(R"re(\{"path":"@share\.anchoredPosition","value":\[-10,([-0-9.e]+)\]\})re");
+    std::vector<float> heights;
+    for (std::sregex_iterator it(output.begin(), output.end(), height), end; it != end; ++it) {
+        heights.push_back(std::stof((*it)[1].str()));
+    }
+    return heights;
+}
+
+TEST_F(SocialRunnerTest, SharePanelMovesEvenlyAndLandsInTheFrameTwoTenthsHavePassed) {
+    // Frames counted from the press's own frame at 60 fps; the 12th is 0.2 s.
+    const struct {
+        int frame;
+        float height;
+    } steps[] = {{1, 320.0f * 11 / 12}, {6, 160.0f}, {11, 320.0f / 12}, {12, 0.0f}, {13, 0.0f}};
+    std::string script = "press ShareBtnPress\n";
+    int ran = 0;
+    for (const auto& step : steps) {
+        script += "frames " + std::to_string(step.frame - ran) + "\nget @share.anchoredPosition\n";
+        ran = step.frame;
+    }
+    const std::vector<float> heights = sharePanelHeights(run(script));
+    ASSERT_EQ(heights.size(), std::size(steps));
+    for (size_t i = 0; i < heights.size(); ++i) {
+        EXPECT_NEAR(heights[i], steps[i].height, 1e-3f) << "frame " << steps[i].frame;
+    }
+    EXPECT_EQ(heights[3], 0.0f) << "the landing frame is exactly on the shown rest";
+}
+
+TEST_F(SocialRunnerTest, SecondPressDuringASlideSendsThePanelBackTwiceAsFast) {
+    // Halfway in, the second press restarts from the shown rest towards the hidden one; both
+    // slides advance the shared clock, so the way back takes 6 frames instead of 12.
+    const std::string out =
+        run("press ShareBtnPress\nframes 6\npress ShareBtnPress\nframes 1\nget @share.anchoredPosition\n"
+            "frames 4\nget @share.anchoredPosition\nframes 1\nget @share.anchoredPosition\n"
+            "frames 10\nget @share.anchoredPosition\nget gameManager.BtnPress_share\n");
+    const std::vector<float> heights = sharePanelHeights(out);
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_NEAR(heights[0], 320.0f * 2 / 12, 1e-3f);
+    EXPECT_NEAR(heights[1], 320.0f * 10 / 12, 1e-3f);
+    EXPECT_EQ(heights[2], 320.0f);
+    EXPECT_EQ(heights[3], 320.0f);
+    EXPECT_TRUE(has(out, R"({"path":"gameManager.BtnPress_share","value":false})"));
+}
+
 TEST_F(SocialRunnerTest, AndroidShareSendsTheIntentInOrderOnceAndFocusEndsIt) {
     options.android = true;
     const std::string out =
@@ -129,6 +178,18 @@ TEST_F(SocialRunnerTest, DesktopShareSendsNoIntent) {
     EXPECT_TRUE(has(out, R"("event":"screenshot")"));
     EXPECT_FALSE(has(out, R"("event":"android")"));
     EXPECT_TRUE(has(out, R"({"path":"shareAndRate.isProcessing","value":false})"));
+}
+
+TEST_F(SocialRunnerTest, DesktopShareEndsWithANoteOfWhatBecameOfThePicture) {
+    // Headless there is no renderer to capture from, so the note says the picture was not saved.
+    const std::string out =
+        run("get @savedNote.active\npress ShareBtnPress\nseconds 0.3\npress OnAndroidTextSharingClick\n"
+            "seconds 1.6\nget @savedNote.active\nget @savedNote.text\n");
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.active","value":false})"));
+    EXPECT_TRUE(has(out, R"("ok":false)"));
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.active","value":true})"));
+    EXPECT_TRUE(has(out, R"({"path":"@savedNote.text","value":"THE PICTURE COULD NOT BE SAVED"})"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "glenmoss_highscore.png"));
 }
 
 TEST_F(SocialRunnerTest, EveryLinkOpensItsAddress) {

@@ -5,8 +5,9 @@
 
 namespace orbitra::test {
 
-GameSession::GameSession(const std::vector<std::pair<std::string, int32_t>>& stored, EngineConfig config)
-    : local_(gameAssets().classes, gameAssets().assets, settings_, config) {
+GameSession::GameSession(const std::vector<std::pair<std::string, int32_t>>& stored, EngineConfig config,
+                         const ServiceOptions& services)
+    : local_(gameAssets().classes, gameAssets().assets, settings_, config, services) {
     for (const auto& [key, value] : stored) {
         settings_.set(key, value);
     }

@@ -18,7 +18,8 @@ namespace orbitra::test {
 class GameSession {
 public:
     // `stored` is what the store holds at the start ("gameLevel", "endless", ...).
-    explicit GameSession(const std::vector<std::pair<std::string, int32_t>>& stored = {}, EngineConfig config = {});
+    explicit GameSession(const std::vector<std::pair<std::string, int32_t>>& stored = {}, EngineConfig config = {},
+                         const ServiceOptions& services = {});
 
     LocalEngine& local() { return local_; }
     Engine& engine() { return local_.engine(); }
