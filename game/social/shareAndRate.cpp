@@ -45,7 +45,10 @@ void shareAndRate::reflect(ClassBuilder<shareAndRate>& b) {
 void shareAndRate::OnAndroidTextSharingClick() {
     sceneInstance<gameManager>().clickSound();
     moreGamePage->setActive(false);
-    savedNote->gameObject().setActive(false);
+    // The last share's note goes, unless that share is still under way and drops this press.
+    if (!isProcessing) {
+        savedNote->gameObject().setActive(false);
+    }
     loading->setActive(true);
     invoke("OAtSC", 1.0f);
 }

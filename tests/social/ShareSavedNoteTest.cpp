@@ -62,6 +62,19 @@ TEST_F(ShareSavedNoteTest, TheNoteIsGoneBeforeTheNextCapture) {
     EXPECT_FALSE(note(game).activeSelf());
 }
 
+// Until the game has the focus back the share is under way, so a second press is dropped and the
+// note stays up.
+TEST_F(ShareSavedNoteTest, APressDroppedByTheShareUnderWayLeavesTheNote) {
+    GameSession game({}, {}, kDesktop);
+    FakeCapture capture;
+    game.local().services().screenshots().setCapture(&capture);
+    share(game);
+    game.engine().input().queueCall({"shareAndRate", "OnAndroidTextSharingClick"});
+    game.engine().runFrames(100);
+    EXPECT_EQ(capture.files.size(), 1u);
+    EXPECT_TRUE(note(game).activeSelf());
+}
+
 TEST_F(ShareSavedNoteTest, OnTheAndroidDeviceNoNoteShows) {
     GameSession game({}, {}, kAndroid);
     FakeCapture capture;
