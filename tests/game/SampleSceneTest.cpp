@@ -42,6 +42,16 @@ TEST(SampleScene, AnUnsteeredRunIsHitAndCanBeContinuedForADiamond) {
                             value("store.totalDiamonds", "2"), value("gameManager.diamondNeeded", "2")}));
 }
 
+// The mode buttons slide the label out and back in with its clips; it comes back where it stood.
+TEST(SampleScene, TheLevelLabelSlidesBackToItsPlaceAfterEachModeChange) {
+    const Lines lines = runGame(
+        "frames 1\nget @LevelHintObj.position\npress EndlessModeFn\nseconds 0.5\nget @LevelHintObj.position\n"
+        "press LevelModeFn\nseconds 0.5\nget @LevelHintObj.position\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(lines[2], lines[0]);
+}
+
 TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
     const Lines lines = runGame(
         "set store.endless 1\nset store.highScore 12\nframes 1\nget @lvl.text\nget @mainScreenHighScoreTxt.text\n"
