@@ -18,15 +18,15 @@ Lines runGame(const std::string& script) {
 TEST(SampleScene, AFreshGameShowsLevelOneAndStartsOnTheFirstTap) {
     const Lines lines = runGame(
         "frames 1\nget @lvl.text\nget @hint.text\nget @mainScreenHighScore.visible\nget @levelBtn.interactable\n"
-        "get @shopTurntable.visible\ntap\nframes 1\nget @playerSelectCanvas.visible\nget @shopTurntable.visible\nget "
-        "gameManager.gameStart\nseconds 1.5\n"
+        "get @shopTurntable.visible\ntap\nframes 1\nget @playerSelectCanvas.visible\nget @shopTurntable.visible\n"
+        "get @lvl.visible\nget gameManager.gameStart\nseconds 1.5\n"
         "get gameManager.gameStart\nget frameManager.framePointer\nget @screenTouch.active\n");
     EXPECT_EQ(lines, (Lines{value("@lvl.text", "\"LEVEL [1/60]\""), value("@hint.text", "\"Tap to change direction\""),
                             value("@mainScreenHighScore.visible", "false"), value("@levelBtn.interactable", "false"),
                             value("@shopTurntable.visible", "true"), value("@playerSelectCanvas.visible", "false"),
-                            value("@shopTurntable.visible", "false"), value("gameManager.gameStart", "false"),
-                            value("gameManager.gameStart", "true"), value("frameManager.framePointer", "160"),
-                            value("@screenTouch.active", "true")}));
+                            value("@shopTurntable.visible", "false"), value("@lvl.visible", "false"),
+                            value("gameManager.gameStart", "false"), value("gameManager.gameStart", "true"),
+                            value("frameManager.framePointer", "160"), value("@screenTouch.active", "true")}));
 }
 
 TEST(SampleScene, AnUnsteeredRunIsHitAndCanBeContinuedForADiamond) {
