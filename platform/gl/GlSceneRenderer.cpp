@@ -120,7 +120,8 @@ void GlSceneRenderer::drawCamera(const World& world, const Camera& camera, int v
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+    const Rgba clear = camera.fogBackground ? world.renderSettings().fogColor : camera.background;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

@@ -82,6 +82,7 @@ void registerRendering(ClassRegistry& r) {
     });
     r.addComponent<Camera>([](ClassBuilder<Camera>& b) {
         b.field("background", &Camera::background)
+            .field("fogBackground", &Camera::fogBackground)
             .field("fieldOfView", &Camera::fieldOfView)
             .range(1.0f, 179.0f)
             .field("depth", &Camera::depth)

@@ -66,6 +66,9 @@ public:
     static constexpr const char* kTypeName = "Camera";
 
     Rgba background = Rgba::black();
+    // Clears to the scene's fog colour instead of `background`, so that a view laid over the game
+    // meets the sky of whatever colour scheme the game chose.
+    bool fogBackground = false;
     float fieldOfView = 60.0f;
     int depth = 0;
     // Distances of the near and far clipping planes in front of the camera.
