@@ -68,12 +68,12 @@ UiDrawList::ControlLook UiDrawList::lookOf(const GameObject& object, const Butto
         return {};
     }
     if (!control->interactable) {
-        return {kInactiveImage, kInactiveText, 0.0f};
+        return control->choice ? ControlLook{} : ControlLook{kInactiveImage, kInactiveText, 0.0f};
     }
     if (control == pressed) {
         return {kPressedImage, {}, kPressedDrop};
     }
-    return {};
+    return control->choice ? ControlLook{kOptionImage, kOptionText, 0.0f} : ControlLook{};
 }
 
 void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const Button* pressed) {

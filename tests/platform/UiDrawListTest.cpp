@@ -154,6 +154,23 @@ TEST_F(UiDrawListTest, AButtonThatIsNotInteractableIsGreyedWithItsTextFaded) {
     EXPECT_EQ(faded, UiDrawList::kInactiveText.apply(playLabel->color));
 }
 
+// A mode switch: the chosen option, which cannot be pressed, keeps its colours; the one still to
+// choose is paler until it is held down.
+TEST_F(UiDrawListTest, AChoiceIsInFullColourWhenChosenAndPalerWhileItCanBePressed) {
+    play->choice = true;
+    play->interactable = false;
+    build();
+    EXPECT_EQ(sprite(0).adjust, ColorAdjust{});
+    EXPECT_EQ(text(1).color, playLabel->color);
+
+    play->interactable = true;
+    build();
+    EXPECT_EQ(sprite(0).adjust, UiDrawList::kOptionImage);
+    EXPECT_EQ(text(1).color, UiDrawList::kOptionText.apply(playLabel->color));
+    build(Vec2{300, 880});
+    EXPECT_EQ(sprite(0).adjust, UiDrawList::kPressedImage);
+}
+
 TEST_F(UiDrawListTest, LabelTextIsSetInsideItsRectangle) {
     playLabel->text = "PLAY THE WHOLE GAME AGAIN";
     build();

@@ -126,6 +126,9 @@ public:
     static constexpr const char* kTypeName = "Button";
 
     bool interactable = true;
+    // One of a set of options (a mode switch), where the chosen one is the one that cannot be
+    // pressed: it keeps its full colours, and the options still to choose are drawn paler.
+    bool choice = false;
     Binding onPress;
 };
 
