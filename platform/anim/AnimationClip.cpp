@@ -8,6 +8,7 @@ namespace {
 
 Vec3 mix(Vec3 a, Vec3 b, float t) { return lerp(a, b, t); }
 Rgba mix(Rgba a, Rgba b, float t) { return lerp(a, b, t); }
+float mix(float a, float b, float t) { return a + (b - a) * t; }
 
 template <class T>
 T sampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
@@ -33,5 +34,7 @@ T sampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
 Vec3 sample(const std::vector<Keyframe<Vec3>>& keys, float time) { return sampleKeys(keys, time); }
 
 Rgba sample(const std::vector<Keyframe<Rgba>>& keys, float time) { return sampleKeys(keys, time); }
+
+float sample(const std::vector<Keyframe<float>>& keys, float time) { return sampleKeys(keys, time); }
 
 }  // namespace orbitra

@@ -115,6 +115,11 @@ void AnimationPlayer::apply(float time) {
         if (!track.color.empty()) {
             setColor(*target, sample(track.color, time));
         }
+        if (!track.fill.empty()) {
+            if (auto* image = target->getComponent<Image>()) {
+                image->setFillAmount(sample(track.fill, time));
+            }
+        }
     }
 }
 

@@ -53,7 +53,7 @@ void ClipFileLoader::openTrack(const SectionHeader& header) {
     if (std::any_of(clip_->tracks.begin(), clip_->tracks.end(), samePath)) {
         lexer_.fail(path.empty() ? "the clip's own object has a track already" : "'" + path + "' has a track already");
     }
-    clip_->tracks.push_back({path, {}, {}, {}, {}});
+    clip_->tracks.push_back({path, {}, {}, {}, {}, {}});
     inTrack_ = true;
 }
 
@@ -81,12 +81,20 @@ void ClipFileLoader::trackKey(std::string_view key) {
         track.color = readKeys<Rgba>(key, "rgba(r, g, b, a)", [&](Rgba& v) { return values_.readColour(v, key); });
         return;
     }
+    if (key == "fill") {
+        track.fill = readKeys<float>(key, "a number", [&](float& v) { return values_.readNumber(v, key); });
+        if (std::any_of(track.fill.begin(), track.fill.end(),
+                        [](const Keyframe<float>& k) { return k.value < 0.0f || k.value > 1.0f; })) {
+            lexer_.fail("'fill' keys lie within 0..1");
+        }
+        return;
+    }
     std::vector<Keyframe<Vec3>>* target = key == "position"   ? &track.position
                                           : key == "rotation" ? &track.rotation
                                           : key == "scale"    ? &track.scale
                                                               : nullptr;
     if (target == nullptr) {
-        lexer_.fail(concat({"[track] has no key '", key, "'; a track keys position, rotation, scale and color"}));
+        lexer_.fail(concat({"[track] has no key '", key, "'; a track keys position, rotation, scale, color and fill"}));
     }
     *target = readKeys<Vec3>(key, "(x, y, z)", [&](Vec3& v) { return values_.readVector(v, key); });
 }

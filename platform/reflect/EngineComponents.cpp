@@ -180,6 +180,7 @@ void registerUi(ClassRegistry& r) {
     r.addComponent<Button>([](ClassBuilder<Button>& b) {
         b.field("interactable", &Button::interactable)
             .field("choice", &Button::choice)
+            .field("passesWhileInactive", &Button::passesWhileInactive)
             .property(
                 "onPress", [](const Button& button) { return bindingText(button.onPress); },
                 [](Button& button, const std::string& text) { button.onPress = parseBinding(text); });

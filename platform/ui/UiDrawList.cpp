@@ -67,13 +67,17 @@ UiDrawList::ControlLook UiDrawList::lookOf(const GameObject& object, const Butto
     if (control == nullptr) {
         return {};
     }
+    const ControlLook pale{kPaleImage, kPaleText, 0.0f};
     if (!control->interactable) {
-        return control->choice ? ControlLook{} : ControlLook{kInactiveImage, kInactiveText, 0.0f};
+        if (control->choice) {
+            return {};
+        }
+        return control->passesWhileInactive ? pale : ControlLook{kInactiveImage, kInactiveText, 0.0f};
     }
     if (control == pressed) {
         return {kPressedImage, {}, kPressedDrop};
     }
-    return control->choice ? ControlLook{kOptionImage, kOptionText, 0.0f} : ControlLook{};
+    return control->choice ? pale : ControlLook{};
 }
 
 void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const Button* pressed) {

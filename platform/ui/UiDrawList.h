@@ -30,9 +30,10 @@ public:
     static constexpr ColorAdjust kPressedImage{0.82f, 1.0f, 1.0f};
     static constexpr ColorAdjust kInactiveImage{0.8f, 0.2f, 1.0f};
     static constexpr ColorAdjust kInactiveText{1.0f, 0.3f, 0.55f};
-    // An option not chosen: paler, still in its own hue, so that it reads as pressable.
-    static constexpr ColorAdjust kOptionImage{1.08f, 0.4f, 0.8f};
-    static constexpr ColorAdjust kOptionText{1.0f, 1.0f, 0.9f};
+    // An option not chosen, or a button waiting to be ready: paler, still in its own hue, so that
+    // it does not read as switched off.
+    static constexpr ColorAdjust kPaleImage{1.08f, 0.4f, 0.8f};
+    static constexpr ColorAdjust kPaleText{1.0f, 1.0f, 0.9f};
     // Text lighter than this casts a shadow, dropped by this share of its size.
     static constexpr float kShadowedLuminance = 0.7f;
     static constexpr float kShadowDrop = 0.055f;

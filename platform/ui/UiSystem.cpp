@@ -20,7 +20,8 @@ void collect(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 Component* pressTarget(const GameObject& object) {
-    if (auto* button = object.getComponent<Button>(); button && button->enabled) {
+    if (auto* button = object.getComponent<Button>();
+        button && button->enabled && (button->interactable || !button->passesWhileInactive)) {
         return button;
     }
     if (auto* area = object.getComponent<TouchArea>(); area && area->enabled) {

@@ -25,6 +25,7 @@ rotation = [0: (0, 0, 0), 1: (0, 720, 0)]
 
 [track "arm/hand"]
 position = [0: (0, 1, 0), 0.5: (0, 2, 0)]
+fill = [0: 1, 1: 0.25]
 color = [
   0: rgba(1, 1, 1, 1),
   1: rgba(1, 0, 0, 1),   # fades to red
@@ -215,6 +216,7 @@ TEST_F(AssetLoaderTest, ClipsAndMaterialsAreReadIntoTheLibrary) {
     EXPECT_EQ(spin.tracks[1].path, "arm/hand");
     EXPECT_EQ(spin.tracks[1].position.at(1).time, 0.5f);
     EXPECT_EQ(spin.tracks[1].color.at(1).value, Rgba::red());
+    EXPECT_EQ(spin.tracks[1].fill.at(1).value, 0.25f);
     EXPECT_TRUE(spin.tracks[1].scale.empty());
 
     const Material& glass = *library.material("glass");

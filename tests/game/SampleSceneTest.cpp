@@ -52,6 +52,15 @@ TEST(SampleScene, TheLevelLabelSlidesBackToItsPlaceAfterEachModeChange) {
     EXPECT_EQ(lines[2], lines[0]);
 }
 
+// Until the power-up is ready its button lets presses through, so a thumb resting there steers.
+TEST(SampleScene, APressOnThePowerUpButtonBeforeItIsReadySteers) {
+    const Lines lines = runGame(
+        "frames 1\ntap\nseconds 2\nget rotatePivot.touched\npointer 594 1130\nframes 1\nget rotatePivot.touched\n"
+        "get @powerUpBtn.interactable\n");
+    EXPECT_EQ(lines, (Lines{value("rotatePivot.touched", "true"), value("rotatePivot.touched", "false"),
+                            value("@powerUpBtn.interactable", "false")}));
+}
+
 TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
     const Lines lines = runGame(
         "set store.endless 1\nset store.highScore 12\nframes 1\nget @lvl.text\nget @mainScreenHighScoreTxt.text\n"

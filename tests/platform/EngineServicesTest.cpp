@@ -7,6 +7,7 @@
 #include "orbitra/Random.h"
 #include "orbitra/Render.h"
 #include "orbitra/Sound.h"
+#include "orbitra/Ui.h"
 
 namespace orbitra::test {
 namespace {
@@ -108,6 +109,29 @@ TEST_F(ServicesTest, AClipPlaysFromItsStartEveryTimeAndHoldsItsLastPose) {
     EXPECT_EQ(player.lastClip(), "playerDrop");
     EXPECT_THROW(player.play("playerJump"), EngineError);
     EXPECT_EQ(recording.events, (std::vector<std::string>{"clip body playerDrop", "clip body playerDrop"}));
+}
+
+// A meter's clip drains its image: the fill amount follows the keys, and only an image takes it.
+TEST_F(ServicesTest, AFillTrackSetsTheImagesFillAmount) {
+    AnimationClip drain;
+    drain.name = "drain";
+    drain.duration = 1.0f;
+    AnimationTrack track;
+    track.fill = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    drain.tracks = {track};
+    h.assets.addClip(drain);
+
+    GameObject& meter = h.world().createObject("meter");
+    Image& image = meter.addComponent<Image>();
+    AnimationPlayer& player = meter.addComponent<AnimationPlayer>();
+    player.clips = {h.assets.clip("drain")};
+    player.play("drain");
+    h.engine->runFrame();
+    EXPECT_EQ(image.fillAmount(), 1.0f);
+    h.engine->runFrames(30);
+    EXPECT_NEAR(image.fillAmount(), 0.5f, 1e-5f);
+    h.engine->runFrames(60);
+    EXPECT_EQ(image.fillAmount(), 0.0f);
 }
 
 }  // namespace

@@ -165,10 +165,19 @@ TEST_F(UiDrawListTest, AChoiceIsInFullColourWhenChosenAndPalerWhileItCanBePresse
 
     play->interactable = true;
     build();
-    EXPECT_EQ(sprite(0).adjust, UiDrawList::kOptionImage);
-    EXPECT_EQ(text(1).color, UiDrawList::kOptionText.apply(playLabel->color));
+    EXPECT_EQ(sprite(0).adjust, UiDrawList::kPaleImage);
+    EXPECT_EQ(text(1).color, UiDrawList::kPaleText.apply(playLabel->color));
     build(Vec2{300, 880});
     EXPECT_EQ(sprite(0).adjust, UiDrawList::kPressedImage);
+}
+
+// A button not ready yet lets presses through: held down on, it neither looks pressed nor greyed.
+TEST_F(UiDrawListTest, AButtonThatPassesWhileInactiveIsPaleAndNeverPressed) {
+    play->passesWhileInactive = true;
+    play->interactable = false;
+    build(Vec2{300, 880});
+    EXPECT_EQ(sprite(0).adjust, UiDrawList::kPaleImage);
+    EXPECT_EQ(sprite(0).pressDrop, 0.0f);
 }
 
 TEST_F(UiDrawListTest, LabelTextIsSetInsideItsRectangle) {

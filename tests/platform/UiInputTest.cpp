@@ -76,9 +76,14 @@ TEST_F(UiTest, ElementsAreLaidOutFromAnchorPivotAndPosition) {
 TEST_F(UiTest, APressGoesToTheTopmostElementThatTakesPresses) {
     EXPECT_EQ(pressAt({360, 1180}), Events{"pay"});
     EXPECT_EQ(pressAt({360, 400}), Events{"touch"});
-    // A button that is not interactable still covers the touch area.
+    // A button that is not interactable still covers the touch area, unless it lets presses
+    // through while it waits.
     button->interactable = false;
     EXPECT_EQ(pressAt({360, 1180}), Events{});
+    button->passesWhileInactive = true;
+    EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});
+    button->interactable = true;
+    EXPECT_EQ(pressAt({360, 1180}), Events{"pay"});
     // A hidden button lets the press through.
     payButton->setActive(false);
     EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});

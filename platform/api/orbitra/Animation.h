@@ -21,13 +21,15 @@ struct Keyframe {
 };
 
 // Keyframes for one object of the animated tree: local position, rotation (Euler degrees,
-// interpolated as angles so a clip can turn more than half a circle), scale and colour.
+// interpolated as angles so a clip can turn more than half a circle), scale, colour and an
+// image's fill amount (a meter that drains or fills over the clip).
 struct AnimationTrack {
     std::string path;  // child names joined by '/', empty for the animated object itself
     std::vector<Keyframe<Vec3>> position;
     std::vector<Keyframe<Vec3>> rotation;
     std::vector<Keyframe<Vec3>> scale;
     std::vector<Keyframe<Rgba>> color;
+    std::vector<Keyframe<float>> fill;
 };
 
 // An immutable clip: named, of a fixed length, played once or looped.
@@ -41,6 +43,7 @@ struct AnimationClip {
 // Linear interpolation between the keys around `time`; the ends hold outside the keyed range.
 Vec3 sample(const std::vector<Keyframe<Vec3>>& keys, float time);
 Rgba sample(const std::vector<Keyframe<Rgba>>& keys, float time);
+float sample(const std::vector<Keyframe<float>>& keys, float time);
 
 // Plays one clip at a time on its object and the object's children. Playing a clip restarts it.
 class AnimationPlayer : public ComponentOf<AnimationPlayer> {

@@ -129,6 +129,9 @@ public:
     // One of a set of options (a mode switch), where the chosen one is the one that cannot be
     // pressed: it keeps its full colours, and the options still to choose are drawn paler.
     bool choice = false;
+    // While not interactable, presses go through it to whatever lies beneath (a button over the
+    // play area that is not ready yet), and it is drawn paler, as waiting rather than switched off.
+    bool passesWhileInactive = false;
     Binding onPress;
 };
 
