@@ -3,6 +3,7 @@
 #include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
 #include "flow/gameManager.h"
+#include "flow/resultSummary.h"
 #include "flow/storeManager.h"
 #include "flow/timerScript.h"
 #include "obstacles/activateAfter.h"
@@ -44,6 +45,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<gameManager>();
     registry.add<storeManager>();
     registry.add<timerScript>();
+    registry.add<resultSummary>();
     registry.add<rotatePivot>();
     registry.add<playerHolder>();
     registry.add<cameraFollow>();
