@@ -156,7 +156,10 @@ void registerUi(ClassRegistry& r) {
             .property(
                 "align", [](const TextLabel& t) { return kAlignWords.name(t.align); },
                 [](TextLabel& t, const std::string& word) { t.align = kAlignWords.parse(word); })
-            .field("bold", &TextLabel::bold);
+            .field("bold", &TextLabel::bold)
+            .field("plate", &TextLabel::plate)
+            .sprite()
+            .field("plateColor", &TextLabel::plateColor);
     });
     r.addComponent<WorldText>([](ClassBuilder<WorldText>& b) {
         b.field("text", &WorldText::text)

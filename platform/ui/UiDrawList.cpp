@@ -102,6 +102,9 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
         items_.emplace_back(SpriteQuad{rect, assets_->sprite(image->sprite), image->color, look.image,
                                        image->fillAmount(), image->fillDirection, look.drop});
     }
+    if (drawsLabel && !label->plate.empty()) {
+        addSprite(label->plate, rect, label->plateColor);
+    }
     if (drawsLabel) {
         const float textScale = object.transform().lossyScale().y;
         addText(label->text, rect, label->fontSize * textScale, label->align, look.text.apply(label->color),

@@ -180,6 +180,22 @@ TEST_F(UiDrawListTest, AButtonThatPassesWhileInactiveIsPaleAndNeverPressed) {
     EXPECT_EQ(sprite(0).pressDrop, 0.0f);
 }
 
+// A message on a plate: the plate fills the label's rectangle behind the text, and goes with it.
+TEST_F(UiDrawListTest, ALabelsPlateIsDrawnBehindItsTextWhileItHasText) {
+    Sprite pill;
+    pill.name = "pill";
+    h.assets.addSprite(pill);
+    playLabel->plate = "pill";
+    build();
+    ASSERT_EQ(list.items().size(), 4u);
+    EXPECT_EQ(sprite(1).color, playLabel->plateColor);
+    EXPECT_EQ(sprite(1).rect.size, (Vec2{280, 100}));
+    EXPECT_TRUE(std::holds_alternative<TextRun>(list.items().at(2)));
+    playLabel->text.clear();
+    build();
+    EXPECT_EQ(list.items().size(), 2u);
+}
+
 TEST_F(UiDrawListTest, LabelTextIsSetInsideItsRectangle) {
     playLabel->text = "PLAY THE WHOLE GAME AGAIN";
     build();

@@ -96,6 +96,10 @@ public:
     TextAlign align = TextAlign::Center;
     // Set in the bold face (titles, buttons).
     bool bold = false;
+    // A sprite drawn across the label's rectangle behind the text while there is text, so that a
+    // message of any colour reads over whatever lies beneath; empty for none.
+    std::string plate;
+    Rgba plateColor{0.08f, 0.1f, 0.2f, 0.85f};
 };
 
 enum class FillDirection { Horizontal, Vertical, Radial };
