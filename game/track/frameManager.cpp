@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameRules.h"
+#include "flow/levelProgress.h"
 #include "math/Quat.h"
 #include "orbitra/Random.h"
 
@@ -38,7 +39,7 @@ void frameManager::update() {
 }
 
 void frameManager::spawnFrame_Level() {
-    const int32_t level = readSetting("gameLevel");
+    const int32_t level = levelProgress(*this).current();
     if (level >= kLevelCount) {
         spawnFrame_Endless();
         return;
