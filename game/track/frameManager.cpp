@@ -53,7 +53,7 @@ void frameManager::spawnFrame_Level() {
     framePointer = kSpacing;
     for (int32_t i = min; i < max; ++i) {
         placeAtPointer(frames.at(static_cast<std::size_t>(i)));
-        framePointer += kSpacing;
+        framePointer = wrapAdd(framePointer, kSpacing);
     }
     placeAtPointer(endFrame);
 }
@@ -76,7 +76,7 @@ void frameManager::spawnFrame_Endless() {
 }
 
 void frameManager::randomFrame() {
-    framePointer += kSpacing;
+    framePointer = wrapAdd(framePointer, kSpacing);
     rand = random().range(kFirstRandomFrame, static_cast<int32_t>(frames.size()) - 1);
     placeAtPointer(frames.at(static_cast<std::size_t>(rand)));
 }
@@ -86,7 +86,7 @@ void frameManager::scoreFn() {
         invoke("scoreFn", kScorePollSeconds);
         return;
     }
-    ++scorePointer;
+    scorePointer = wrapAdd(scorePointer, 1);
     endlessScore->text = std::to_string(scorePointer);
     invoke("scoreFn", t);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -149,6 +150,11 @@ void ScriptRunner::secondsCommand(const Words& words, std::string_view usage) {
     const double frames = std::round(static_cast<double>(parseNumberText(words[1])) * engine_->fps());
     if (frames < 0.0) {
         throw CommandError("seconds cannot be negative");
+    }
+    // As many frames as `frames` takes at once.
+    if (frames > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        throw CommandError("'" + words[1] + "' seconds is more than " +
+                           std::to_string(std::numeric_limits<int32_t>::max()) + " frames");
     }
     runFrames(static_cast<long long>(frames));
 }

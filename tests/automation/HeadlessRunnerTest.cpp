@@ -149,6 +149,8 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         {"get \"unterminated\n", "orbitra: script line 1: unterminated quoted value"},
         {"frames 1\n\"\" 3\n", "orbitra: script line 2: the command is an empty word (\"\")"},
         {"\"\"\n", "orbitra: script line 1: the command is an empty word (\"\")"},
+        {"seconds 3e38\n", "orbitra: script line 1: '3e38' seconds is more than 2147483647 frames"},
+        {"seconds 35791394.2\n", "orbitra: script line 1: '35791394.2' seconds is more than 2147483647 frames"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);

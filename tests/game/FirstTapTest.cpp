@@ -190,6 +190,24 @@ TEST_F(FirstTapTest, TheLargestStoredLevelLaysEndlessSegments) {
     EXPECT_EQ(stored("gameLevel"), std::numeric_limits<int32_t>::max());
 }
 
+// The endless run's counters are the game's 32-bit integers: past the largest they wrap, as the
+// game's integers do, instead of overflowing.
+TEST_F(FirstTapTest, EndlessCountersWrapPastTheLargestInteger) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    settings.set("gameLevel", 60);
+    boot();
+    tap();
+    game::frameManager& track = the<game::frameManager>();
+    track.framePointer = kLargest - 20;
+    call("frameManager", "randomFrame");
+    EXPECT_EQ(track.framePointer, std::numeric_limits<int32_t>::min() + 19);
+    game::frameManager::scorePointer = kLargest;
+    game::frameManager::canCount = true;
+    call("frameManager", "scoreFn");
+    EXPECT_EQ(game::frameManager::scorePointer, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(text("endlessScore"), "-2147483648");
+}
+
 TEST_F(FirstTapTest, AModeButtonBeforeTheTapDecidesTheLayout) {
     boot();
     press("EndlessModeFn");
