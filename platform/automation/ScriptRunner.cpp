@@ -14,6 +14,8 @@
 #include "automation/ServiceCommands.h"
 #include "automation/ValueJson.h"
 #include "automation/ValueText.h"
+#include "data/MessageText.h"
+#include "data/Utf8Text.h"
 #include "local/LocalEngine.h"
 #include "ui/UiSystem.h"
 
@@ -94,14 +96,15 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            const bool goOn = execute(line);
+            // A script saved by an editor that marks UTF-8 starts with a byte order mark.
+            const bool goOn = execute(number == 1 ? withoutByteOrderMark(line) : line);
             out_->flush();
             if (!goOn) {
                 return 0;
             }
         } catch (const std::exception& error) {
             out_->flush();
-            err << "orbitra: script line " << number << ": " << error.what() << '\n';
+            err << "orbitra: script line " << number << ": " << oneLine(error.what()) << '\n';
             return 1;
         }
     }

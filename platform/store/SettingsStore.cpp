@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/MessageText.h"
 #include "store/DataFolder.h"
 
 namespace orbitra {
@@ -428,6 +429,6 @@ std::optional<std::string> SettingsStore::writeFile(const std::string& text) con
     return replaceDurably(file_, text);
 }
 
-void SettingsStore::warn(const std::string& message) const { warnings_ << "settings: " << message << '\n'; }
+void SettingsStore::warn(const std::string& message) const { warnings_ << "settings: " << oneLine(message) << '\n'; }
 
 }  // namespace orbitra

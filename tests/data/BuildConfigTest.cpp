@@ -190,7 +190,8 @@ const BadValue kBadValues[] = {
     bad("developerName", kNameForm, ""),
     bad("developerName", kNameForm, std::string(65, 'g')),
     bad("developerName", kNameForm, " Glenmoss Games"),
-    bad("developerName", kNameForm, "Glenmoss\tGames"),
+    // The message shows the tab escaped, so it stays one line.
+    {"developerName", "\"Glenmoss\tGames\"", mustBe("developerName", kNameForm, "Glenmoss\\tGames")},
     bad("facebookPage", kFacebookForm, "https://www.facebook.com/glenmossgames"),
     bad("facebookPage", kFacebookForm, "https://www.facebook.com/glenmossgames?modal=admin"),
     bad("facebookPage", kFacebookForm, "http://www.facebook.com/glenmossgames?modal=admin_todo_tour"),
