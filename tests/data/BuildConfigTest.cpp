@@ -228,6 +228,30 @@ TEST(BuildConfigTest, APreloadKeyProblemNeverShowsTheKey) {
     }
 }
 
+// The key pasted where it does not belong: the message names the line and quotes none of it.
+TEST(BuildConfigTest, TheKeyOutsideItsOwnLineIsNeverQuoted) {
+    const std::string nearKey = kKey.substr(0, 40);
+    const std::string ownLines[] = {kKey, "\"" + kKey + "\"", kKey + " = 1", "[" + kKey + "]", nearKey};
+    for (const std::string& pasted : ownLines) {
+        const std::string error = errorOf(configText() + pasted + "\n");
+        EXPECT_EQ(error.rfind(kFile + ":18: this line is not a valid setting, and is not shown", 0), 0u) << error;
+        EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << error;
+    }
+    const std::pair<std::string, std::string> fields[] = {
+        {"gamePackage", "\"" + kKey + "\""},
+        {"storeAddress", "\"https://" + kKey + "\""},
+        {"leaderboardId", "\"" + nearKey + "\""},
+        {"twitterPage", "\"https://twitter.com/" + kKey + "\" " + kKey},
+    };
+    for (const auto& [key, value] : fields) {
+        int line = 0;
+        const std::string error = errorOf(configWith(key, value, line));
+        EXPECT_EQ(error.rfind(kFile + ":" + std::to_string(line) + ": this line is not a valid setting", 0), 0u)
+            << error;
+        EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << error;
+    }
+}
+
 TEST(BuildConfigTest, TheRedactedFormShowsEverythingButThePreloadKey) {
     const BuildConfig config = parseGameConfig(configText());
     std::ostringstream printed;
