@@ -4,7 +4,7 @@
 
 namespace orbitra {
 
-DataError::DataError(std::string file, int line, const std::string& message)
+DataError::DataError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(oneLine(file) + ":" + std::to_string(line) + ": " + oneLine(message)),
       file_(oneLine(file)),
       line_(line),

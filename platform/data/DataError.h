@@ -10,7 +10,7 @@ namespace orbitra {
 // Line 0 means the file or folder as a whole.
 class DataError : public std::runtime_error {
 public:
-    DataError(std::string file, int line, const std::string& message);
+    DataError(const std::string& file, int line, const std::string& message);
 
     const std::string& file() const { return file_; }
     int line() const { return line_; }

@@ -121,7 +121,7 @@ TEST_F(SettingsStoreCrashTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
         const SettingsStore reopened(folder_, warnings);
         ASSERT_EQ(warnings.str(), "") << "after kill " << kill;
         // The write under way at the kill may or may not have landed; nothing before it is lost.
-        const SettingsStore::Entries found = reopened.entries();
+        const SettingsStore::Entries& found = reopened.entries();
         ASSERT_TRUE(found == stateAfter(acknowledged) || found == stateAfter(acknowledged + 1))
             << "after kill " << kill << ", acknowledged up to " << acknowledged << ", found up to "
             << lastWrite(reopened);
