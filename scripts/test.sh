@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both;
 # in between checks the code's layout and clang-tidy's findings (scripts/lint.sh); then builds the
 # engine, the game and the headless runner with the web toolchain (em++) and checks that this
-# runner, under Node.js, plays exactly as the native one.
+# runner, under Node.js, plays exactly as the native one; last runs each fuzz target briefly
+# (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,3 +47,7 @@ run_both() {  # NAME ARGS...: the same run by both runners, each with a fresh da
 }
 run_both level-bot
 run_both traced-script --headless --trace --script "$check/script"
+
+# Every loader, the configuration, the store's file, the script language and the runner's paths
+# under libFuzzer for a short, bounded time (when clang is there; scripts/fuzz.sh).
+bash scripts/fuzz.sh 15

@@ -8,6 +8,7 @@
 
 #include "GameClasses.h"
 #include "automation/CommandError.h"
+#include "data/MessageText.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/RenderBench.h"
@@ -38,7 +39,7 @@ int run(const std::vector<std::string>& args, std::chrono::steady_clock::time_po
     try {
         options = orbitra::desktop::parseDesktopOptions(args, defaults);
     } catch (const orbitra::CommandError& error) {
-        std::cerr << "orbitra: " << error.what() << '\n';
+        std::cerr << "orbitra: " << orbitra::oneLine(error.what()) << '\n';
         return 1;
     }
     if (options.info.help || options.info.version) {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc), started);
     } catch (const std::exception& error) {
-        std::cerr << "orbitra: " << error.what() << '\n';
+        std::cerr << "orbitra: " << orbitra::oneLine(error.what()) << '\n';
         return 1;
     }
 }

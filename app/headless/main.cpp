@@ -9,6 +9,7 @@
 #include "GameClasses.h"
 #include "automation/CommandError.h"
 #include "automation/HeadlessRunner.h"
+#include "data/MessageText.h"
 #include "orbitra/ClassRegistry.h"
 #include "setup/GameSetup.h"
 #include "setup/ProgramInfo.h"
@@ -43,7 +44,7 @@ int run(const std::vector<std::string>& args) {
         orbitra::parseCommandOptions({args.begin() + (headless ? 1 : 0), args.end()}, table);
         orbitra::tools::checkAutoplayOptions(autoplay);
     } catch (const orbitra::CommandError& error) {
-        std::cerr << "orbitra: " << error.what() << '\n';
+        std::cerr << "orbitra: " << orbitra::oneLine(error.what()) << '\n';
         return 1;
     }
     if (info.help || info.version) {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
-        std::cerr << "orbitra: " << error.what() << '\n';
+        std::cerr << "orbitra: " << orbitra::oneLine(error.what()) << '\n';
         return 1;
     }
 }

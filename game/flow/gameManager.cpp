@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameRules.h"
+#include "flow/levelProgress.h"
 #include "flow/storeManager.h"
 #include "orbitra/EngineError.h"
 #include "orbitra/Random.h"
@@ -91,14 +92,13 @@ void gameManager::checkGameMode() {
 }
 
 void gameManager::showLevelTexts() {
-    const int32_t level = readSetting("gameLevel");
+    const int32_t level = levelProgress(*this).current();
     if (level >= kLevelCount) {
         lvl->text = kEndlessLabel;
         hint->text = kAllLevelsCleared;
         return;
     }
-    // The stored value is used unchanged; a negative one (never written by the game) has no hint.
-    const bool hasHint = level >= 0 && static_cast<std::size_t>(level) < hints.size();
+    const bool hasHint = static_cast<std::size_t>(level) < hints.size();
     hint->text = hasHint ? hints[static_cast<std::size_t>(level)] : std::string();
     lvl->text = levelLabel(level);
 }

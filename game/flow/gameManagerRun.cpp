@@ -7,6 +7,7 @@
 #include "GameRules.h"
 #include "ads/PreloadAds.h"
 #include "flow/gameManager.h"
+#include "flow/levelProgress.h"
 #include "flow/timerScript.h"
 #include "orbitra/Services.h"
 #include "player/cameraFollow.h"
@@ -129,8 +130,7 @@ void gameManager::bankRun() {
 void gameManager::clearMsg() { adsContinue->text.clear(); }
 
 void gameManager::levelClearedFn() {
-    const int32_t next = wrapAdd(readSetting("gameLevel"), 1);
-    writeSetting("gameLevel", next);
+    const int32_t next = levelProgress(*this).advance();
     levelCleared = true;
     if (next >= kLevelCount) {
         allLevelCleared->setActive(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameRules.h"
+#include "flow/levelProgress.h"
 #include "math/Quat.h"
 #include "orbitra/Random.h"
 
@@ -38,7 +39,7 @@ void frameManager::update() {
 }
 
 void frameManager::spawnFrame_Level() {
-    const int32_t level = readSetting("gameLevel");
+    const int32_t level = levelProgress(*this).current();
     if (level >= kLevelCount) {
         spawnFrame_Endless();
         return;
@@ -52,7 +53,7 @@ void frameManager::spawnFrame_Level() {
     framePointer = kSpacing;
     for (int32_t i = min; i < max; ++i) {
         placeAtPointer(frames.at(static_cast<std::size_t>(i)));
-        framePointer += kSpacing;
+        framePointer = wrapAdd(framePointer, kSpacing);
     }
     placeAtPointer(endFrame);
 }
@@ -75,7 +76,7 @@ void frameManager::spawnFrame_Endless() {
 }
 
 void frameManager::randomFrame() {
-    framePointer += kSpacing;
+    framePointer = wrapAdd(framePointer, kSpacing);
     rand = random().range(kFirstRandomFrame, static_cast<int32_t>(frames.size()) - 1);
     placeAtPointer(frames.at(static_cast<std::size_t>(rand)));
 }
@@ -85,7 +86,7 @@ void frameManager::scoreFn() {
         invoke("scoreFn", kScorePollSeconds);
         return;
     }
-    ++scorePointer;
+    scorePointer = wrapAdd(scorePointer, 1);
     endlessScore->text = std::to_string(scorePointer);
     invoke("scoreFn", t);
 }

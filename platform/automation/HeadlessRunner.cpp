@@ -5,6 +5,7 @@
 
 #include "automation/ScriptRunner.h"
 #include "automation/TraceWriter.h"
+#include "data/MessageText.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
 
@@ -45,7 +46,7 @@ int runScriptOption(const std::string& script, ScriptRunner& runner, std::istrea
     }
     std::ifstream file(script);
     if (!file) {
-        err << "orbitra: cannot read the script " << script << '\n';
+        err << "orbitra: cannot read the script " << oneLine(script) << '\n';
         return 1;
     }
     return runner.run(file, err);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Utf8Reader.h"
 #include "data/NumberText.h"
 
 namespace orbitra {
@@ -64,7 +65,15 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 JsonWriter& JsonWriter::string(std::string_view text) {
     separate();
     out_ += '"';
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80U) {
+            // JSON is UTF-8: a well-formed sequence is kept, each byte of a broken one reads as U+FFFD.
+            const std::size_t length = decodeUtf8(text, at).length;
+            out_ += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
+            at += length == 0 ? 0 : length - 1;
+            continue;
+        }
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "automation/ServiceCommands.h"
 #include "automation/ValueJson.h"
 #include "automation/ValueText.h"
+#include "data/MessageText.h"
+#include "data/Utf8Text.h"
 #include "local/LocalEngine.h"
 #include "ui/UiSystem.h"
 
@@ -93,14 +96,15 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            const bool goOn = execute(line);
+            // A script saved by an editor that marks UTF-8 starts with a byte order mark.
+            const bool goOn = execute(number == 1 ? withoutByteOrderMark(line) : line);
             out_->flush();
             if (!goOn) {
                 return 0;
             }
         } catch (const std::exception& error) {
             out_->flush();
-            err << "orbitra: script line " << number << ": " << error.what() << '\n';
+            err << "orbitra: script line " << number << ": " << oneLine(error.what()) << '\n';
             return 1;
         }
     }
@@ -149,6 +153,11 @@ void ScriptRunner::secondsCommand(const Words& words, std::string_view usage) {
     const double frames = std::round(static_cast<double>(parseNumberText(words[1])) * engine_->fps());
     if (frames < 0.0) {
         throw CommandError("seconds cannot be negative");
+    }
+    // As many frames as `frames` takes at once.
+    if (frames > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        throw CommandError("'" + words[1] + "' seconds is more than " +
+                           std::to_string(std::numeric_limits<int32_t>::max()) + " frames");
     }
     runFrames(static_cast<long long>(frames));
 }

@@ -88,10 +88,72 @@ private:
     int headerLine_ = 1;
 };
 
+// Letters and digits in a row, both kinds in it, from this many on look like a generated key
+// pasted where it does not belong (the preload key is 86 of them); no other value has such a run.
+constexpr std::size_t kSecretLikeRun = 24;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c); }
+
+bool looksGenerated(std::string_view run) {
+    return std::any_of(run.begin(), run.end(), isDigit) && !std::all_of(run.begin(), run.end(), isDigit);
+}
+
+std::string_view lineOf(std::string_view text, int line) {
+    for (int at = 1; at < line && !text.empty(); ++at) {
+        const std::size_t end = text.find('\n');
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+// The length of the line's longest run of letters and digits that looks generated and is not a
+// key's name.
+std::size_t longestStrangeRun(std::string_view line, BuildConfigKeys keys) {
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = at;
+        while (end < line.size() && isLetterOrDigit(line[end])) {
+            ++end;
+        }
+        const std::string_view run = line.substr(at, end - at);
+        const bool isKeyName =
+            std::any_of(keys.begin(), keys.end(), [&](const BuildConfigKey& key) { return run == key.name; });
+        longest = isKeyName || !looksGenerated(run) ? longest : std::max(longest, run.size());
+        at = end == at ? at + 1 : end;
+    }
+    return longest;
+}
+
+// A secret's own line is reported in words that never quote it.
+bool isSecretsLine(std::string_view line, BuildConfigKeys keys) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    line.remove_prefix(start);
+    const std::string_view word = line.substr(0, line.find_first_of(" \t="));
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const BuildConfigKey& key) { return key.isSecret() && word == key.name; });
+}
+
 }  // namespace
 
+// A message about a line that may hold a secret quotes nothing of it: the key may have been pasted
+// on a line of its own or into another field, where the loader's own words would show it.
 BuildConfig parseBuildConfig(std::string_view text, const std::string& file, BuildConfigKeys keys) {
-    return BuildConfigLoader(text, file, keys).load();
+    try {
+        return BuildConfigLoader(text, file, keys).load();
+    } catch (const DataError& error) {
+        const std::string_view line = lineOf(text, error.line());
+        const std::size_t run = longestStrangeRun(line, keys);
+        if (run < kSecretLikeRun || isSecretsLine(line, keys)) {
+            throw;
+        }
+        throw DataError(file, error.line(),
+                        concat({"this line is not a valid setting, and is not shown: it holds ", std::to_string(run),
+                                " letters and digits in a row, which may be a secret key"}));
+    }
 }
 
 BuildConfig loadBuildConfig(const std::filesystem::path& assetsRoot, BuildConfigKeys keys) {

@@ -39,8 +39,16 @@ bool isBracketedHost(std::string_view host) {
            std::all_of(host.begin() + 1, host.end() - 1, [](char c) { return isHexDigit(c) || c == ':' || c == '.'; });
 }
 
+// A port number: 1 to 65535, at most five digits.
 bool isPort(std::string_view port) {
-    return !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), isDigit);
+    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), isDigit)) {
+        return false;
+    }
+    int number = 0;
+    for (const char digit : port) {
+        number = number * 10 + (digit - '0');
+    }
+    return number >= 1 && number <= 65535;
 }
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lower) {

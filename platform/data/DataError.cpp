@@ -1,11 +1,13 @@
 #include "data/DataError.h"
 
+#include "data/MessageText.h"
+
 namespace orbitra {
 
-DataError::DataError(std::string file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message),
-      file_(std::move(file)),
+DataError::DataError(const std::string& file, int line, const std::string& message)
+    : std::runtime_error(oneLine(file) + ":" + std::to_string(line) + ": " + oneLine(message)),
+      file_(oneLine(file)),
       line_(line),
-      message_(message) {}
+      message_(oneLine(message)) {}
 
 }  // namespace orbitra

@@ -30,4 +30,10 @@ std::string joinedText(const Parts& parts, std::string_view separator) {
 // A message made of parts, joined into one text.
 inline std::string concat(std::initializer_list<std::string_view> parts) { return joinedText(parts, {}); }
 
+// The text as one line of valid UTF-8, whatever it quotes: line feed, carriage return and tab
+// become \n, \r and \t, every other control character (C0, DEL, C1) and every byte that is not
+// part of well-formed UTF-8 becomes \xNN. Everything the engine prints as a message goes through
+// it, so a quoted name can never start a second, forged line.
+std::string oneLine(std::string_view text);
+
 }  // namespace orbitra

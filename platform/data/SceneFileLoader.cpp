@@ -115,6 +115,12 @@ void SceneFileLoader::openObject(const SectionHeader& header) {
     if (!names_.emplace(name, static_cast<int32_t>(desc_->objects.size())).second) {
         lexer_.fail("there is already an object '" + name + "' in this file");
     }
+    const int depth = parent < 0 ? 1 : depths_[static_cast<std::size_t>(parent)] + 1;
+    if (depth > kMaxDepth) {
+        lexer_.fail(concat({"'", name, "' would be ", std::to_string(depth), " objects deep; objects nest at most ",
+                            std::to_string(kMaxDepth), " deep"}));
+    }
+    depths_.push_back(depth);
     ObjectDesc& object = desc_->objects.emplace_back();
     object.name = name;
     object.parent = parent;

@@ -22,6 +22,9 @@ class ClassRegistry;
 // the components its behaviours need, so building from the result cannot fail.
 class SceneFileLoader final : private SectionHandler {
 public:
+    // Deeper than any scene is made, shallow enough for every walk over a tree.
+    static constexpr int kMaxDepth = 1000;
+
     SceneFileLoader(std::string file, std::string_view text, const ClassRegistry& classes, const AssetLibrary& library);
 
     // Fills the objects of a prefab whose name is set already.
@@ -60,6 +63,7 @@ private:
     LocalRefTable refs_;
     ValueParser values_;
     ObjectNames names_;
+    std::vector<int> depths_;  // of each object read, by its index
     std::string_view fileKind_;
     PrefabDesc* desc_ = nullptr;
     RenderSettings* settings_ = nullptr;

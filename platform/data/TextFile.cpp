@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "data/DataError.h"
 #include "data/Utf8Text.h"
@@ -26,6 +27,10 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& l
     if (size < 0 || !in.seekg(0) || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         throw DataError(label, 0, "cannot be read");
     }
+    return checkedText(std::move(text), label);
+}
+
+std::string checkedText(std::string text, const std::string& label) {
     text.erase(0, text.size() - withoutByteOrderMark(text).size());
     const std::size_t bad = findBadTextByte(text);
     if (bad != std::string::npos) {

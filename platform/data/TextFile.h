@@ -10,4 +10,7 @@ namespace orbitra {
 // DataError, at the line of its first bad byte.
 std::string readTextFile(const std::filesystem::path& path, const std::string& label);
 
+// The same check over bytes already read: what the loaders parse from a file's bytes.
+std::string checkedText(std::string text, const std::string& label);
+
 }  // namespace orbitra

@@ -1,5 +1,7 @@
 #include "orbitra/Transform.h"
 
+#include <vector>
+
 #include "orbitra/GameObject.h"
 
 namespace orbitra {
@@ -19,8 +21,27 @@ const Transform::WorldPose& Transform::world() const {
     if (!dirty_) {
         return world_;
     }
+    const Transform* parent = parentTransform();
+    if (parent == nullptr || !parent->dirty_) {
+        refreshWorld();
+        return world_;
+    }
+    // Dirty ancestors are brought up to date from the highest down, from a list rather than by
+    // recursion, so a chain of any depth is fine.
+    thread_local std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* t = this; t != nullptr && t->dirty_; t = t->parentTransform()) {
+        chain.push_back(t);
+    }
+    for (auto t = chain.rbegin(); t != chain.rend(); ++t) {
+        (*t)->refreshWorld();
+    }
+    return world_;
+}
+
+void Transform::refreshWorld() const {
     if (const Transform* parent = parentTransform()) {
-        const WorldPose& p = parent->world();
+        const WorldPose& p = parent->world_;
         world_.position = p.position + p.rotation.rotate(scale(p.scale, localPosition_));
         world_.rotation = p.rotation * localRotation_;
         world_.scale = scale(p.scale, localScale_);
@@ -31,7 +52,6 @@ const Transform::WorldPose& Transform::world() const {
     }
     ++world_.version;
     dirty_ = false;
-    return world_;
 }
 
 void Transform::markDirty() {
@@ -41,8 +61,25 @@ void Transform::markDirty() {
     }
     dirty_ = true;
     owner_->transformChanged();
+    if (owner_->children().empty()) {
+        return;
+    }
+    // The subtree from a list rather than by recursion, so any depth is fine.
+    std::vector<Transform*> pending;
     for (GameObject* child : owner_->children()) {
-        child->transform().markDirty();
+        pending.push_back(&child->transform());
+    }
+    while (!pending.empty()) {
+        Transform* transform = pending.back();
+        pending.pop_back();
+        if (transform->dirty_) {
+            continue;
+        }
+        transform->dirty_ = true;
+        transform->owner_->transformChanged();
+        for (GameObject* child : transform->owner_->children()) {
+            pending.push_back(&child->transform());
+        }
     }
 }
 

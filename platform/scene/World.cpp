@@ -202,25 +202,33 @@ void World::setActive(GameObject& object, bool active) {
     }
 }
 
-void World::propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated) {
-    if (object.activeInHierarchy_ == activeInHierarchy) {
-        return;
-    }
-    object.activeInHierarchy_ = activeInHierarchy;
-    if (activeInHierarchy) {
-        activated.push_back(&object);
-        awaitStart(object);
-        // Bounds are not kept while inactive: one that moved meanwhile gets fresh ones before its next contact test.
-        if (object.boundsQueued_) {
-            noteMoved(object);
+// Walks the subtree with a list of its own, depth first with parents before children, so a chain
+// of any depth is switched without deep recursion; a subtree whose state does not change is left.
+void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vector<GameObject*>& activated) {
+    std::vector<std::pair<GameObject*, bool>> pending{{&root, activeInHierarchy}};
+    while (!pending.empty()) {
+        const auto [object, active] = pending.back();
+        pending.pop_back();
+        if (object->activeInHierarchy_ == active) {
+            continue;
         }
-    } else {
-        for (Behaviour* behaviour : object.behaviours_) {
-            engine_->routines().cancel(*behaviour);
+        object->activeInHierarchy_ = active;
+        if (active) {
+            activated.push_back(object);
+            awaitStart(*object);
+            // Bounds are not kept while inactive: one that moved meanwhile gets fresh ones before its next contact
+            // test.
+            if (object->boundsQueued_) {
+                noteMoved(*object);
+            }
+        } else {
+            for (Behaviour* behaviour : object->behaviours_) {
+                engine_->routines().cancel(*behaviour);
+            }
         }
-    }
-    for (GameObject* child : object.children_) {
-        propagateActive(*child, activeInHierarchy && child->activeSelf_, activated);
+        for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child) {
+            pending.emplace_back(*child, active && (*child)->activeSelf_);
+        }
     }
 }
 
@@ -234,14 +242,18 @@ void World::destroy(GameObject& object) {
     markDead(object);
 }
 
-void World::markDead(GameObject& object) {
-    object.alive_ = false;
-    dead_.push_back(&object);
-    for (Behaviour* behaviour : object.behaviours_) {
-        engine_->routines().cancel(*behaviour);
-    }
-    for (GameObject* child : object.children_) {
-        markDead(*child);
+// Parents before children, with a list of its own instead of recursion, so any depth is fine.
+void World::markDead(GameObject& root) {
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        object->alive_ = false;
+        dead_.push_back(object);
+        for (Behaviour* behaviour : object->behaviours_) {
+            engine_->routines().cancel(*behaviour);
+        }
+        pending.insert(pending.end(), object->children_.rbegin(), object->children_.rend());
     }
 }
 

@@ -92,8 +92,8 @@ private:
     void registerComponent(Component& component);
     void noteMoved(GameObject& object);
     void wake(GameObject& object);
-    void propagateActive(GameObject& object, bool activeInHierarchy, std::vector<GameObject*>& activated);
-    void markDead(GameObject& object);
+    void propagateActive(GameObject& root, bool activeInHierarchy, std::vector<GameObject*>& activated);
+    void markDead(GameObject& root);
     void awaitStart(GameObject& object);
     // The creation step of an enabled, awake behaviour on a live, active object, once.
     void startIfReady(Behaviour& behaviour);

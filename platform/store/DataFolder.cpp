@@ -1,19 +1,114 @@
+// The data folder's default place, and creating and opening it so that only its user can write there.
+
 #include "store/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
+
+#if !defined(__EMSCRIPTEN__)
+#include <pwd.h>
+#endif
 
 namespace orbitra {
 
-std::filesystem::path defaultDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && *xdg == '/') {
-        return std::filesystem::path(xdg) / "orbitra";
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+
+std::string errnoText(int error) { return std::generic_category().message(error); }
+
+const char* absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value == '/' ? value : nullptr;
+}
+
+const char* homeFolder() {
+    if (const char* home = absoluteVariable("HOME")) {
+        return home;
     }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home == '/') {
-        return std::filesystem::path(home) / ".local" / "share" / "orbitra";
+#if !defined(__EMSCRIPTEN__)
+    const passwd* user = ::getpwuid(::getuid());
+    if (user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/') {
+        return user->pw_dir;
     }
-    return std::filesystem::temp_directory_path() / "orbitra";
+#endif
+    return nullptr;
+}
+
+// Makes `folder` and its missing parents, the new ones private; an existing one is left as it is.
+std::optional<std::string> makeFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+            return "cannot create " + made.string() + ": " + errnoText(errno);
+        }
+    }
+    return std::nullopt;
+}
+
+// Anyone else who can write into the folder could replace what the game keeps there.
+std::optional<std::string> strangersProblem(const struct stat& info) {
+#if defined(__EMSCRIPTEN__)
+    // The browser's and Node's file systems have no other users.
+    (void)info;
+    return std::nullopt;
+#else
+    if (info.st_uid != ::getuid()) {
+        return "belongs to another user";
+    }
+    if ((info.st_mode & S_IWOTH) != 0) {
+        return "can be written by other users";
+    }
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
+
+fs::path defaultDataFolder() {
+    if (const char* xdg = absoluteVariable("XDG_DATA_HOME")) {
+        return fs::path(xdg) / "orbitra";
+    }
+    if (const char* home = homeFolder()) {
+        return fs::path(home) / ".local" / "share" / "orbitra";
+    }
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    return (error ? fs::path("/tmp") : temporary) / ("orbitra-" + std::to_string(::getuid()));
+}
+
+OpenedFolder openDataFolder(const fs::path& folder) {
+    const std::string unusable = "cannot use the data folder " + folder.string() + ": ";
+    if (const std::optional<std::string> problem = makeFolders(folder)) {
+        return {.fd = -1, .problem = "cannot create the data folder " + folder.string() + ": " + *problem};
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        const bool isLink = ::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        return {.fd = -1, .problem = unusable + (isLink ? "it is a symbolic link" : errnoText(error))};
+    }
+    struct stat info {};
+    std::optional<std::string> problem;
+    if (::fstat(fd, &info) != 0) {
+        problem = errnoText(errno);
+    } else if (const std::optional<std::string> strangers = strangersProblem(info)) {
+        problem = "it " + *strangers;
+    }
+    if (problem) {
+        ::close(fd);
+        return {.fd = -1, .problem = unusable + *problem};
+    }
+    return {.fd = fd, .problem = std::nullopt};
 }
 
 }  // namespace orbitra

@@ -1,6 +1,8 @@
 #include "store/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,9 @@
 #include <system_error>
 #include <utility>
 
+#include "data/MessageText.h"
+#include "store/DataFolder.h"
+
 namespace orbitra {
 
 namespace fs = std::filesystem;
@@ -22,7 +27,10 @@ namespace {
 using Problem = std::optional<std::string>;
 
 constexpr std::string_view kFileName = "settings.txt";
+// Each write's new file is "settings.txt.tmp-PID-N", created afresh; any such name found when
+// the store opens is what a killed writer left.
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr int kTemporaryNameTries = 100;
 constexpr std::string_view kAsideSuffix = ".unreadable-";
 constexpr std::string_view kFormatName = "orbitra-settings";
 constexpr int kFormatVersion = 1;
@@ -155,15 +163,24 @@ std::string serialise(const SettingsStore::Entries& entries) {
     return text;
 }
 
-// Appends the file's bytes to `text`.
+// Appends the file's bytes to `text`: a regular file, not a link, of at most kMaxFileBytes.
 Problem readAll(const fs::path& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return "cannot be opened: " + errnoMessage(errno);
+        return errno == ELOOP ? "is a symbolic link, not a file" : "cannot be opened: " + errnoMessage(errno);
+    }
+    struct stat info {};
+    Problem problem;
+    if (::fstat(fd, &info) != 0) {
+        problem = "cannot be read: " + errnoMessage(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "is not a regular file";
+    } else if (static_cast<uint64_t>(info.st_size) > SettingsStore::kMaxFileBytes) {
+        problem = "is " + std::to_string(info.st_size) + " bytes long, far more than any settings store (at most " +
+                  std::to_string(SettingsStore::kMaxFileBytes) + ")";
     }
     std::array<char, 4096> buffer{};
-    Problem problem;
-    for (;;) {
+    while (!problem) {
         const ssize_t count = ::read(fd, buffer.data(), buffer.size());
         if (count > 0) {
             text.append(buffer.data(), static_cast<std::size_t>(count));
@@ -171,7 +188,6 @@ Problem readAll(const fs::path& file, std::string& text) {
             break;
         } else if (errno != EINTR) {
             problem = "cannot be read: " + errnoMessage(errno);
-            break;
         }
     }
     ::close(fd);
@@ -190,18 +206,37 @@ Problem writeAll(int fd, const fs::path& file, std::string_view text) {
     return std::nullopt;
 }
 
-// Writes a new file holding `text` and waits until its bytes are on the disk.
-Problem writeSynced(const fs::path& file, std::string_view text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return describeErrno("cannot create", file, errno);
+// Creates a file of a name nobody has taken beside `file`, never through a link or over anything
+// already there, so a link or a folder planted at one name only makes the next name be tried.
+Problem createTemporary(const fs::path& file, fs::path& temporary, int& fd) {
+    const std::string prefix = std::string(kTemporarySuffix) + '-' + std::to_string(::getpid()) + '-';
+    for (int number = 1; number <= kTemporaryNameTries; ++number) {
+        temporary = withSuffix(file, prefix + std::to_string(number));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            return std::nullopt;
+        }
+        if (errno != EEXIST && errno != EISDIR && errno != ELOOP) {
+            return describeErrno("cannot create", temporary, errno);
+        }
     }
-    Problem problem = writeAll(fd, file, text);
+    return "cannot create a new file beside " + file.string() + ": " + std::to_string(kTemporaryNameTries) +
+           " names are taken";
+}
+
+// Writes a new file holding `text` and waits until its bytes are on the disk.
+Problem writeSynced(const fs::path& file, fs::path& temporary, std::string_view text) {
+    int fd = -1;
+    if (Problem problem = createTemporary(file, temporary, fd)) {
+        temporary.clear();
+        return problem;
+    }
+    Problem problem = writeAll(fd, temporary, text);
     if (!problem && ::fsync(fd) != 0) {
-        problem = describeErrno("cannot flush", file, errno);
+        problem = describeErrno("cannot flush", temporary, errno);
     }
     if (::close(fd) != 0 && !problem) {
-        problem = describeErrno("cannot close", file, errno);
+        problem = describeErrno("cannot close", temporary, errno);
     }
     return problem;
 }
@@ -231,17 +266,42 @@ Problem renameFile(const fs::path& from, const fs::path& to) {
 
 // Replaces `file` so that a crash at any moment leaves either the old or the new text whole.
 Problem replaceDurably(const fs::path& file, std::string_view text) {
-    const fs::path temporary = withSuffix(file, kTemporarySuffix);
-    Problem problem = writeSynced(temporary, text);
+    if (text.size() > SettingsStore::kMaxFileBytes) {
+        return "the settings would take " + std::to_string(text.size()) + " bytes, more than a store may hold (" +
+               std::to_string(SettingsStore::kMaxFileBytes) + ")";
+    }
+    fs::path temporary;
+    Problem problem = writeSynced(file, temporary, text);
     if (!problem) {
         problem = renameFile(temporary, file);
     }
     if (problem) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         return problem;
     }
     return syncFolder(file.parent_path());
+}
+
+// Removes the new files of writes that never finished: regular files and links (never what a
+// link points at) named like a temporary file; anything else is left where it is.
+void removeLeftovers(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        const fs::file_type type = entry->symlink_status(error).type();
+        if (path.filename().string().starts_with(prefix) &&
+            (type == fs::file_type::regular || type == fs::file_type::symlink)) {
+            ::unlink(path.c_str());
+        }
+    }
+}
+
+// Whether another process holds the folder's lock: then it owns the store file.
+bool heldByAnother(int folderFd) {
+    return ::flock(folderFd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN);
 }
 
 // Renames `file` to the first "<file>.unreadable-N" not yet taken.
@@ -267,14 +327,28 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder, std::ostream& 
         return;
     }
     file_ = folder / kFileName;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        stopUsingFile("cannot create the settings folder " + folder.string() + ": " + error.message());
+    const OpenedFolder opened = openDataFolder(folder);
+    if (opened.problem) {
+        stopUsingFile(*opened.problem);
+        return;
+    }
+    folderFd_ = opened.fd;
+    if (heldByAnother(folderFd_)) {
+        // The first instance keeps writing; this one shows what was stored and saves nothing.
+        load();
+        warn("the data folder " + folder.string() +
+             " is in use by another Orbitra; this session's progress will not be saved");
         return;
     }
     fileInUse_ = true;
+    removeLeftovers(file_);
     load();
+}
+
+SettingsStore::~SettingsStore() {
+    if (folderFd_ >= 0) {
+        ::close(folderFd_);
+    }
 }
 
 bool SettingsStore::isValidKey(std::string_view key) { return !keyProblem(key); }
@@ -297,12 +371,12 @@ bool SettingsStore::contains(std::string_view key) const { return entries_.find(
 // A missing file is a first launch; anything else that cannot be read is set aside.
 void SettingsStore::load() {
     std::error_code error;
-    const fs::file_type type = fs::status(file_, error).type();
+    const fs::file_type type = fs::symlink_status(file_, error).type();
     if (type == fs::file_type::not_found) {
         return;
     }
     std::string text;
-    Problem problem = type == fs::file_type::regular ? readAll(file_, text) : Problem("is not a regular file");
+    Problem problem = type == fs::file_type::directory ? Problem("is not a regular file") : readAll(file_, text);
     Entries loaded;
     if (!problem) {
         problem = parseStore(text, loaded);
@@ -316,6 +390,10 @@ void SettingsStore::load() {
 
 void SettingsStore::setAside(const std::string& problem) {
     const std::string unreadable = file_.string() + ": " + problem;
+    if (!fileInUse_) {
+        warn(unreadable + "; left it to the Orbitra using the folder and started with empty settings");
+        return;
+    }
     fs::path movedTo;
     if (const Problem failed = moveAside(file_, movedTo)) {
         stopUsingFile(unreadable + "; could not move it aside (" + *failed + "), so it is left untouched");
@@ -333,8 +411,11 @@ bool SettingsStore::save(std::string_view key, int32_t value) {
     if (file_.empty()) {
         return true;
     }
-    const Problem problem = fileInUse_ ? replaceDurably(file_, serialise(entries_))
-                                       : Problem("the settings file is not in use this session");
+    if (!fileInUse_ && folderFd_ >= 0) {
+        return false;  // another instance holds the folder: said once, when the store opened
+    }
+    const Problem problem =
+        fileInUse_ ? writeFile(serialise(entries_)) : Problem("the settings file is not in use this session");
     if (!problem) {
         return true;
     }
@@ -343,6 +424,11 @@ bool SettingsStore::save(std::string_view key, int32_t value) {
     return false;
 }
 
-void SettingsStore::warn(const std::string& message) const { warnings_ << "settings: " << message << '\n'; }
+// Every write of the store reaches the disk here, and only here.
+std::optional<std::string> SettingsStore::writeFile(const std::string& text) const {
+    return replaceDurably(file_, text);
+}
+
+void SettingsStore::warn(const std::string& message) const { warnings_ << "settings: " << oneLine(message) << '\n'; }
 
 }  // namespace orbitra

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,16 @@ namespace orbitra {
 // A store file that cannot be read is renamed aside (never deleted) and the store starts empty;
 // when the disk cannot be used at all the store keeps working from memory. Either way one
 // warning explains what happened.
+//
+// The store locks its folder (an advisory lock held while it lives): a second store over the same
+// folder, in this process or another, reads the file but saves nothing, and says so once.
 class SettingsStore {
 public:
     using Entries = std::map<std::string, int32_t, std::less<>>;
 
     static constexpr std::size_t kMaxKeyBytes = 200;
+    // A store file larger than this is no store the game wrote: it is set aside unread.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // Opens the store file kept in `folder` (the folder is created if missing). An empty path
     // gives a store that lives in memory only (for benchmarks and tools that must not persist).
@@ -30,6 +36,7 @@ public:
     // Two stores over one file would overwrite each other's changes.
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore();
 
     // Keys are 1 to kMaxKeyBytes printable ASCII characters without spaces.
     static bool isValidKey(std::string_view key);
@@ -53,6 +60,7 @@ private:
     void setAside(const std::string& problem);
     void stopUsingFile(const std::string& reason);
     bool save(std::string_view key, int32_t value);
+    std::optional<std::string> writeFile(const std::string& text) const;
     void warn(const std::string& message) const;
 
     std::filesystem::path file_;
@@ -60,6 +68,8 @@ private:
     Entries entries_;
     // False while the store runs from memory although a file was asked for.
     bool fileInUse_ = false;
+    // The open data folder, holding its lock; -1 when there is none.
+    int folderFd_ = -1;
 };
 
 }  // namespace orbitra

@@ -9,13 +9,16 @@ namespace orbitra {
 
 namespace {
 
-void collect(GameObject& object, std::vector<GameObject*>& out) {
-    if (!object.alive() || !object.activeInHierarchy()) {
-        return;
-    }
-    out.push_back(&object);
-    for (GameObject* child : object.children()) {
-        collect(*child, out);
+// The live, active subtree depth first, parents before children, from a list rather than by recursion.
+void collect(GameObject& root, std::vector<GameObject*>& out) {
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (object->alive() && object->activeInHierarchy()) {
+            out.push_back(object);
+            pending.insert(pending.end(), object->children().rbegin(), object->children().rend());
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "RunnerFixture.h"
 #include "automation/CommandError.h"
 
@@ -149,6 +153,8 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         {"get \"unterminated\n", "orbitra: script line 1: unterminated quoted value"},
         {"frames 1\n\"\" 3\n", "orbitra: script line 2: the command is an empty word (\"\")"},
         {"\"\"\n", "orbitra: script line 1: the command is an empty word (\"\")"},
+        {"seconds 3e38\n", "orbitra: script line 1: '3e38' seconds is more than 2147483647 frames"},
+        {"seconds 35791394.2\n", "orbitra: script line 1: '35791394.2' seconds is more than 2147483647 frames"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
@@ -156,6 +162,53 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.script << " gave " << run.err;
         EXPECT_FALSE(contains(run.lines, "engine.frame"));
     }
+}
+
+// Whatever a script or a data file quotes, an error is one line of valid UTF-8: a line feed in a
+// quoted name cannot print a second, forged message.
+TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
+    struct Case {
+        std::string script;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"get \"@a\\nscenes/x:1: forged\"\n", "orbitra: script line 1: no live object @a\\nscenes/x:1: forged\n"},
+        {"jump\x01\t\x7f\xc2\x85\n", "orbitra: script line 1: unknown command 'jump\\x01'\n"},
+        {"\"jump\x01\t\x7f\xc2\x85\"\n", "orbitra: script line 1: unknown command 'jump\\x01\\t\\x7f\\xc2\\x85'\n"},
+        {"\"caf\xc3\xa9\xff\xc3\"\n", "orbitra: script line 1: unknown command 'caf\xc3\xa9\\xff\\xc3'\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = runScriptText(c.script);
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_EQ(run.err, c.err) << c.script;
+    }
+    TempAssetFolder assets;
+    std::filesystem::copy(ORBITRA_TEST_RUNNER_ASSETS, assets.root(), std::filesystem::copy_options::recursive);
+    assets.write("prefabs/coin.prefab",
+                 "[prefab]\n[object coin]\n[component AnimationPlayer]\n"
+                 "clips = [\"spin\\nprefabs/coin.prefab:1: forged\"]\n");
+    const RunResult bad = runScriptText("get engine.frame\n", {}, assets.root());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+    EXPECT_NE(bad.err.find("spin\\nprefabs/coin.prefab:1: forged"), std::string::npos) << bad.err;
+}
+
+TEST(HeadlessRunner, GetPrintsValidUtf8Json) {
+    const RunResult run = runScriptText(
+        "frames 1\nset @dia.text \"a\xff"
+        "b\xc3\xa9\xe2\x82\"\nget @dia.text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines, (Lines{R"({"path":"@dia.text","value":"a\ufffdb)"
+                                "\xc3\xa9"
+                                R"(\ufffd\ufffd"})"}));
+}
+
+TEST(HeadlessRunner, AScriptMayStartWithAByteOrderMark) {
+    const RunResult run = runScriptText(
+        "\xEF\xBB\xBF"
+        "frames 2\nget engine.frame\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines, (Lines{R"({"path":"engine.frame","value":2})"}));
 }
 
 TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {

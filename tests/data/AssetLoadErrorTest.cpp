@@ -3,6 +3,7 @@
 #include "DataTestBehaviours.h"
 #include "TempAssetFolder.h"
 #include "data/AssetLoader.h"
+#include "data/SceneFileLoader.h"
 #include "orbitra/ClassRegistry.h"
 
 namespace orbitra::test {
@@ -38,6 +39,31 @@ TEST_P(AssetLoadErrorTest, StopsAtTheFirstProblemNamingItsFileAndLine) {
     } catch (const DataError& error) {
         EXPECT_STREQ(error.what(), bad.error);
         EXPECT_EQ(error.file() + ":" + std::to_string(error.line()) + ": " + error.message(), bad.error);
+    }
+}
+
+// A chain one level deeper than objects may nest stops at the object that goes too deep.
+TEST(AssetLoadDepthTest, ObjectsNestAtMostTheLimitDeep) {
+    for (const int depth : {SceneFileLoader::kMaxDepth, SceneFileLoader::kMaxDepth + 1}) {
+        std::string text = "[prefab]\n[object o1]\n";
+        for (int i = 2; i <= depth; ++i) {
+            text += "[object o" + std::to_string(i) + " parent=o" + std::to_string(i - 1) + "]\n";
+        }
+        ClassRegistry classes;
+        TempAssetFolder folder;
+        folder.write("prefabs/deep.prefab", text);
+        if (depth == SceneFileLoader::kMaxDepth) {
+            EXPECT_NO_THROW(loadAssets(folder.root(), classes));
+            continue;
+        }
+        try {
+            loadAssets(folder.root(), classes);
+            ADD_FAILURE() << "the folder loaded";
+        } catch (const DataError& error) {
+            EXPECT_STREQ(
+                error.what(),
+                "prefabs/deep.prefab:1002: 'o1001' would be 1001 objects deep; objects nest at most 1000 deep");
+        }
     }
 }
 

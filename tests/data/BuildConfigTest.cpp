@@ -190,7 +190,8 @@ const BadValue kBadValues[] = {
     bad("developerName", kNameForm, ""),
     bad("developerName", kNameForm, std::string(65, 'g')),
     bad("developerName", kNameForm, " Glenmoss Games"),
-    bad("developerName", kNameForm, "Glenmoss\tGames"),
+    // The message shows the tab escaped, so it stays one line.
+    {"developerName", "\"Glenmoss\tGames\"", mustBe("developerName", kNameForm, "Glenmoss\\tGames")},
     bad("facebookPage", kFacebookForm, "https://www.facebook.com/glenmossgames"),
     bad("facebookPage", kFacebookForm, "https://www.facebook.com/glenmossgames?modal=admin"),
     bad("facebookPage", kFacebookForm, "http://www.facebook.com/glenmossgames?modal=admin_todo_tour"),
@@ -224,6 +225,30 @@ TEST(BuildConfigTest, APreloadKeyProblemNeverShowsTheKey) {
         EXPECT_EQ(error,
                   kFile + ":" + std::to_string(line) + ": 'preloadKey' must be 86 ASCII letters and digits in quotes");
         EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << value;
+    }
+}
+
+// The key pasted where it does not belong: the message names the line and quotes none of it.
+TEST(BuildConfigTest, TheKeyOutsideItsOwnLineIsNeverQuoted) {
+    const std::string nearKey = kKey.substr(0, 40);
+    const std::string ownLines[] = {kKey, "\"" + kKey + "\"", kKey + " = 1", "[" + kKey + "]", nearKey};
+    for (const std::string& pasted : ownLines) {
+        const std::string error = errorOf(configText() + pasted + "\n");
+        EXPECT_EQ(error.rfind(kFile + ":18: this line is not a valid setting, and is not shown", 0), 0u) << error;
+        EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << error;
+    }
+    const std::pair<std::string, std::string> fields[] = {
+        {"gamePackage", "\"" + kKey + "\""},
+        {"storeAddress", "\"https://" + kKey + "\""},
+        {"leaderboardId", "\"" + nearKey + "\""},
+        {"twitterPage", "\"https://twitter.com/" + kKey + "\" " + kKey},
+    };
+    for (const auto& [key, value] : fields) {
+        int line = 0;
+        const std::string error = errorOf(configWith(key, value, line));
+        EXPECT_EQ(error.rfind(kFile + ":" + std::to_string(line) + ": this line is not a valid setting", 0), 0u)
+            << error;
+        EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << error;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,50 @@ TEST_F(FirstTapTest, LevelModeWithAllLevelsClearedLaysEndlessSegments) {
     EXPECT_FALSE(gameManager::EndlessMode);
     EXPECT_TRUE(game::frameManager::randomFrameBool);
     EXPECT_EQ(segments(), (std::vector<std::string>{"seg2@40", "seg2@80", "seg2@120"}));
+}
+
+// The game never stores a level below 0; one found there (a hand-edited or damaged store) plays
+// level 1 as a fresh game rather than stopping at the first tap.
+TEST_F(FirstTapTest, AStoredLevelBelowZeroPlaysLevelOneAsAFreshGame) {
+    for (const int32_t level : {-1, -2, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(level);
+        settings.set("gameLevel", level);
+        boot();
+        EXPECT_EQ(worldText("lvl"), "LEVEL [1/60]");
+        EXPECT_EQ(worldText("hint"), hintOf(0));
+        EXPECT_EQ(stored("gameLevel"), 0);
+        tap();
+        EXPECT_EQ(segments(), (std::vector<std::string>{"seg0@40", "seg1@80", "seg2@120", "finish@160"}));
+    }
+}
+
+// Any stored value from 60 up, the largest included, is every level cleared, with no arithmetic
+// on it that could overflow.
+TEST_F(FirstTapTest, TheLargestStoredLevelLaysEndlessSegments) {
+    settings.set("gameLevel", std::numeric_limits<int32_t>::max());
+    boot();
+    tap();
+    EXPECT_TRUE(game::frameManager::randomFrameBool);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"seg2@40", "seg2@80", "seg2@120"}));
+    EXPECT_EQ(stored("gameLevel"), std::numeric_limits<int32_t>::max());
+}
+
+// The endless run's counters are the game's 32-bit integers: past the largest they wrap, as the
+// game's integers do, instead of overflowing.
+TEST_F(FirstTapTest, EndlessCountersWrapPastTheLargestInteger) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    settings.set("gameLevel", 60);
+    boot();
+    tap();
+    game::frameManager& track = the<game::frameManager>();
+    track.framePointer = kLargest - 20;
+    call("frameManager", "randomFrame");
+    EXPECT_EQ(track.framePointer, std::numeric_limits<int32_t>::min() + 19);
+    game::frameManager::scorePointer = kLargest;
+    game::frameManager::canCount = true;
+    call("frameManager", "scoreFn");
+    EXPECT_EQ(game::frameManager::scorePointer, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(text("endlessScore"), "-2147483648");
 }
 
 TEST_F(FirstTapTest, AModeButtonBeforeTheTapDecidesTheLayout) {

@@ -201,6 +201,30 @@ TEST_F(LifecycleTest, HandlesToADestroyedObjectReadAsNone) {
     EXPECT_EQ(h.world().liveObjectCount(), 1u);
 }
 
+// A chain far deeper than any call stack could walk: switching it off and on, moving its root,
+// reading its deepest object's place and destroying it all go through without recursion.
+TEST_F(LifecycleTest, AChainOfAnyDepthIsSwitchedMovedAndDestroyed) {
+    constexpr int kDepth = 200000;
+    GameObject& root = object("root");
+    GameObject* deepest = &root;
+    for (int i = 1; i < kDepth; ++i) {
+        deepest = &object("link", deepest);
+    }
+    probe(*deepest);
+    const ObjectHandle deepestHandle = deepest->handle();
+    engine().runFrame();
+    root.transform().setLocalPosition({0, 0, 5});
+    EXPECT_EQ(deepest->transform().position(), Vec3(0, 0, 5));
+    root.setActive(false);
+    EXPECT_FALSE(deepest->activeInHierarchy());
+    root.setActive(true);
+    EXPECT_TRUE(deepest->activeInHierarchy());
+    h.world().destroy(root);
+    EXPECT_FALSE(deepestHandle);
+    engine().runFrame();
+    EXPECT_EQ(h.world().findByName("link"), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyAtOnceStopsHooksAndDelayedDestroyWaits) {
     GameObject& a = object("a");
     GameObject& child = object("a-child", &a);

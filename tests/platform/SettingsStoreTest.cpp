@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -20,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHeaderLine = "orbitra-settings 1\n";
+
+std::string withHeader(std::string_view lines) { return std::string(kHeaderLine) + std::string(lines); }
 
 void writeBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -273,12 +276,13 @@ TEST_F(SettingsStoreTest, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten
 TEST_F(SettingsStoreTest, StoreThatIsAFolderIsMovedAside) {
     fs::create_directory(storeFile());
     writeBytes(storeFile() / "inside", "kept");
-    SettingsStore store(folder_, warnings_);
-    EXPECT_TRUE(store.entries().empty());
-    EXPECT_EQ(warningCount(), 1U);
-    EXPECT_EQ(readBytes(asideFile(folder_, 1) / "inside"), "kept");
-
-    ASSERT_TRUE(store.set("totalDiamonds", 1));
+    {
+        SettingsStore store(folder_, warnings_);
+        EXPECT_TRUE(store.entries().empty());
+        EXPECT_EQ(warningCount(), 1U);
+        EXPECT_EQ(readBytes(asideFile(folder_, 1) / "inside"), "kept");
+        ASSERT_TRUE(store.set("totalDiamonds", 1));
+    }
     EXPECT_EQ(SettingsStore(folder_, warnings_).get("totalDiamonds"), 1);
     EXPECT_EQ(warningCount(), 1U);
 }
@@ -294,6 +298,144 @@ TEST_F(SettingsStoreTest, EachUnreadableFileGetsItsOwnAsideName) {
     EXPECT_EQ(readBytes(asideFile(folder_, 1)), firstBytes);
     EXPECT_EQ(readBytes(asideFile(folder_, 2)), secondBytes);
     EXPECT_EQ(warningCount(), 2U);
+}
+
+// What a link or a folder planted in the data folder must never do to a save.
+TEST_F(SettingsStoreTest, NothingPlantedAtTheTemporaryNamesRedirectsOrBlocksASave) {
+    const fs::path outside = folder_ / "outside";
+    fs::create_directory(outside);
+    const fs::path victim = outside / "victim";
+    writeBytes(victim, "someone else's file");
+    const fs::path store = folder_ / "data";
+    fs::create_directory(store);
+    const std::string tmp = "settings.txt.tmp";
+    const std::string own = tmp + "-" + std::to_string(getpid()) + "-";
+    fs::create_symlink(victim, store / tmp);
+    fs::create_directory(store / (own + "1"));
+    fs::create_symlink(victim, store / (own + "2"));
+    fs::create_symlink(outside / "new-file", store / (own + "3"));
+    {
+        SettingsStore settings(store, warnings_);
+        ASSERT_TRUE(settings.set("totalDiamonds", 7));
+        ASSERT_TRUE(settings.set("gameLevel", 3));
+    }
+    EXPECT_EQ(readBytes(victim), "someone else's file");
+    EXPECT_FALSE(fs::exists(outside / "new-file"));
+    EXPECT_EQ(readBytes(store / "settings.txt"), withHeader("gameLevel 3\ntotalDiamonds 7\n"));
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, ALinkAtTheStoreFileIsSetAsideUnread) {
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    writeBytes(elsewhere, std::string(kHeaderLine) + "totalDiamonds 999\n");
+    const fs::path store = folder_ / "data";
+    fs::create_directory(store);
+    fs::create_symlink(elsewhere, store / "settings.txt");
+    {
+        SettingsStore settings(store, warnings_);
+        EXPECT_TRUE(settings.entries().empty());
+        EXPECT_NE(warnings_.str().find("is a symbolic link"), std::string::npos) << warnings_.str();
+        ASSERT_TRUE(settings.set("gameLevel", 1));
+    }
+    EXPECT_TRUE(fs::is_symlink(asideFile(store, 1)));
+    EXPECT_EQ(readBytes(elsewhere), std::string(kHeaderLine) + "totalDiamonds 999\n");
+    EXPECT_FALSE(fs::is_symlink(store / "settings.txt"));
+}
+
+TEST_F(SettingsStoreTest, LeftoversOfUnfinishedWritesAreRemovedAndAFolderLeftAlone) {
+    const fs::path store = folder_ / "data";
+    fs::create_directory(store);
+    writeBytes(store / "settings.txt.tmp-1234-1", "half");
+    fs::create_symlink(folder_ / "nowhere", store / "settings.txt.tmp-1234-2");
+    fs::create_directory(store / "settings.txt.tmp-1234-3");
+    writeBytes(store / "settings.txt.unreadable-1", "kept");
+    { const SettingsStore settings(store, warnings_); }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store / "settings.txt.tmp-1234-1")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store / "settings.txt.tmp-1234-2")));
+    EXPECT_TRUE(fs::is_directory(store / "settings.txt.tmp-1234-3"));
+    EXPECT_EQ(readBytes(store / "settings.txt.unreadable-1"), "kept");
+}
+
+TEST_F(SettingsStoreTest, FoldersItCreatesArePrivate) {
+    const fs::path folder = folder_ / "share" / "orbitra";
+    {
+        SettingsStore settings(folder, warnings_);
+        ASSERT_TRUE(settings.set("a", 1));
+    }
+    for (const fs::path& made : {folder_ / "share", folder}) {
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::mask, fs::perms::owner_all) << made;
+    }
+    EXPECT_EQ(fs::status(folder / "settings.txt").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+}
+
+// A folder others can write to, or a link in place of the folder, could be swapped under the game.
+TEST_F(SettingsStoreTest, AFolderOthersCouldChangeIsNotUsed) {
+    struct Case {
+        std::string name;
+        std::function<fs::path(const fs::path&)> make;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"world-writable",
+         [](const fs::path& base) {
+             fs::create_directory(base / "open");
+             fs::permissions(base / "open", fs::perms::all);
+             return base / "open";
+         },
+         "can be written by other users"},
+        {"link",
+         [](const fs::path& base) {
+             fs::create_directory(base / "real");
+             fs::create_directory_symlink(base / "real", base / "link");
+             return base / "link";
+         },
+         "is a symbolic link"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        std::ostringstream warnings;
+        const fs::path folder = bad.make(folder_);
+        SettingsStore settings(folder, warnings);
+        EXPECT_FALSE(settings.set("a", 1));
+        EXPECT_EQ(settings.get("a"), 1);
+        EXPECT_NE(warnings.str().find(folder.string() + ": it " + bad.problem), std::string::npos) << warnings.str();
+        EXPECT_FALSE(fs::exists(folder / "settings.txt"));
+    }
+}
+
+TEST_F(SettingsStoreTest, ASecondStoreOnTheFolderReadsButSavesNothingAndSaysSoOnce) {
+    SettingsStore first(folder_, warnings_);
+    ASSERT_TRUE(first.set("gameLevel", 5));
+    std::ostringstream secondWarnings;
+    {
+        SettingsStore second(folder_, secondWarnings);
+        EXPECT_EQ(second.get("gameLevel"), 5);
+        EXPECT_FALSE(second.set("gameLevel", 1));
+        EXPECT_FALSE(second.set("totalDiamonds", 3));
+        EXPECT_EQ(second.get("gameLevel"), 1);
+    }
+    const std::string said = secondWarnings.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("is in use by another Orbitra; this session's progress will not be saved"), std::string::npos)
+        << said;
+    ASSERT_TRUE(first.set("highScore", 9));
+    EXPECT_EQ(readBytes(storeFile()), withHeader("gameLevel 5\nhighScore 9\n"));
+    EXPECT_EQ(warnings_.str(), "");
+}
+
+TEST_F(SettingsStoreTest, AStoreThatWouldOutgrowTheLimitIsNotWritten) {
+    std::string text(kHeaderLine);
+    for (int key = 0; text.size() + 64 < SettingsStore::kMaxFileBytes; ++key) {
+        text += "key" + std::to_string(key) + " 1\n";
+    }
+    writeBytes(storeFile(), text);
+    SettingsStore store(folder_, warnings_);
+    ASSERT_EQ(warnings_.str(), "");
+    EXPECT_FALSE(store.set(std::string(100, 'k'), 1));
+    EXPECT_EQ(store.get(std::string(100, 'k')), 1);
+    EXPECT_NE(warnings_.str().find("more than a store may hold (1048576)"), std::string::npos) << warnings_.str();
+    EXPECT_EQ(readBytes(storeFile()), text);
 }
 
 struct UnreadableFile {
@@ -321,7 +463,14 @@ TEST_P(UnreadableFileTest, IsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
     EXPECT_NE(warning.find(asideFile(folder_, 1).string()), std::string::npos) << warning;
 }
 
-std::string withHeader(std::string_view lines) { return std::string(kHeaderLine) + std::string(lines); }
+// Well-formed lines, just past the most a store may hold.
+std::string oversizedStore() {
+    std::string text(kHeaderLine);
+    for (int key = 0; text.size() <= SettingsStore::kMaxFileBytes; ++key) {
+        text += "key" + std::to_string(key) + " 1\n";
+    }
+    return text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsStore, UnreadableFileTest,
@@ -341,7 +490,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableFile{"TruncatedLine", withHeader("totalDiamonds 12"), "line 2: has no line break"},
         UnreadableFile{"TruncatedKey", withHeader("totalDia"), "line 2: expected KEY VALUE"},
         UnreadableFile{"EmptyLine", withHeader("\na 1\n"), "line 2: expected KEY VALUE"},
-        UnreadableFile{"KeyTooLong", withHeader(std::string(201, 'k') + " 1\n"), "line 2: key"}),
+        UnreadableFile{"KeyTooLong", withHeader(std::string(201, 'k') + " 1\n"), "line 2: key"},
+        UnreadableFile{"FarTooLarge", oversizedStore(),
+                       "is " + std::to_string(oversizedStore().size()) +
+                           " bytes long, far more than any settings store (at most 1048576)"}),
     [](const ::testing::TestParamInfo<UnreadableFile>& testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -57,6 +57,8 @@ private:
         uint32_t version = 0;
     };
     const WorldPose& world() const;
+    // Recomputes the world pose from the parent's, which must be up to date.
+    void refreshWorld() const;
     const Transform* parentTransform() const;
     void markDirty();
 
