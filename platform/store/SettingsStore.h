@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orbitra {
 
@@ -43,6 +44,10 @@ public:
     bool set(std::string_view key, int32_t value);
 
     bool contains(std::string_view key) const;
+
+    // Called after each write that reached the file: where the file system is itself a cache
+    // (the browser's, kept in IndexedDB), this starts its flush.
+    void setWrittenHook(std::function<void()> hook) { written_ = std::move(hook); }
     const Entries& entries() const { return entries_; }
 
     // Empty for an in-memory store.
@@ -60,6 +65,7 @@ private:
     Entries entries_;
     // False while the store runs from memory although a file was asked for.
     bool fileInUse_ = false;
+    std::function<void()> written_;
 };
 
 }  // namespace orbitra
