@@ -12,6 +12,7 @@ const h = require('./harness.js');
 const kSoundSwitch = [643, 75];
 const kEndlessButton = [520, 979];
 const kLevelsButton = [197, 979];
+const kWatchVideo = [360, 883];
 
 let server;
 let browser;
@@ -66,6 +67,15 @@ test('a tap starts a run, the run moves, and a hit opens the continue screen', a
   // Nobody turns, so the body meets the track's first hurdle.
   assert.ok(await h.waitFor(page, '@continueScreen.visible', true, 900), 'the continue screen opens');
   await h.shot(page, 'continue.png');
+  // WATCH VIDEO: the window's advertisement card, drawn in the canvas; the game waits behind it.
+  await h.clickCanvas(page, ...kWatchVideo);
+  await page.waitForTimeout(1000);
+  await h.shot(page, 'advertisement.png');
+  const frame = await h.getValue(page, 'engine.frame');
+  await page.waitForTimeout(500);
+  assert.equal(await h.getValue(page, 'engine.frame'), frame, 'no frames run behind the card');
+  await h.command(page, 'frames 30');
+  assert.equal(await h.getValue(page, '@continueScreen.visible'), false, 'the watched video continues the run');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -163,5 +173,71 @@ test('orbitra.command answers as the runner does, errors included', async () => 
   });
   assert.equal(waited, true, 'a command that waits on frames gives a promise');
   await assert.rejects(h.command(page, 'jump'), /unknown command 'jump'/);
+  await context.close();
+});
+
+// More places on the canvas.
+const kShareToggle = [532, 76];
+const kShareButton = [190, 1069];
+const kPromotionButton = [556, 372];
+const kExitYes = [230, 719];
+
+test('sound starts at the first touch; a hidden tab is a loss of focus', async () => {
+  const context = await phone();
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 10');
+  assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), true, 'a shown page has the focus');
+  await h.clickCanvas(page, ...kSoundSwitch);
+  await h.command(page, 'frames 5');
+  assert.ok((await page.evaluate(() => window.orbitra.audioStates())).includes('running'));
+  const setVisibility = (state) => page.evaluate((visibility) => {
+    Object.defineProperty(document, 'visibilityState', {value: visibility, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await setVisibility('hidden');
+  assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), false, 'hidden: heard at once');
+  await setVisibility('visible');
+  await h.command(page, 'frames 2');
+  assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), true);
+  await context.close();
+});
+
+test('a share downloads the PNG where there is no share sheet; a link opens a new tab', async () => {
+  const context = await phone();
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 30');
+  await h.clickCanvas(page, ...kShareToggle);
+  await h.command(page, 'seconds 1');
+  const download = page.waitForEvent('download');
+  await h.clickCanvas(page, ...kShareButton);
+  await h.command(page, 'frames 10');
+  const file = await download;
+  assert.match(file.suggestedFilename(), /\.png$/);
+  await h.command(page, 'seconds 1');
+  await h.shot(page, 'shared.png');
+  // The tab gets a page made here: nothing leaves the machine.
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) =>
+    route.fulfill({status: 200, contentType: 'text/html', body: '<title>elsewhere</title>'}));
+  const popup = context.waitForEvent('page');
+  await h.clickCanvas(page, ...kPromotionButton);
+  await h.command(page, 'frames 5');
+  const tab = await popup;
+  await tab.waitForLoadState();
+  assert.match(tab.url(), /^https:\/\//);
+  assert.equal(await tab.evaluate(() => window.opener), null, 'noopener');
+  await context.close();
+});
+
+test('the exit ends the page with a card to play again', async () => {
+  const context = await phone();
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 30');
+  await page.keyboard.press('Escape');
+  await h.command(page, 'frames 10');
+  await h.clickCanvas(page, ...kExitYes);
+  await page.locator('#message').waitFor({state: 'visible'});
+  assert.match(await page.locator('#message').innerText(), /Thanks for playing/);
+  await page.screenshot({path: require('node:path').join(__dirname, '..', '..', 'build', 'web', 'test-artifacts', 'ended.png')});
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -39,7 +39,9 @@ function launch() {
   return chromium.launch({
     executablePath: process.env.ORBITRA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
+    // Names resolve to nothing but this machine: a link the game opens goes nowhere.
+    args: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', '--no-sandbox',
+      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });
 }
 

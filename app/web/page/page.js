@@ -230,7 +230,9 @@
 
   let readyResolve;
   const ready = new Promise((resolve) => (readyResolve = resolve));
-  window.orbitra = {command, ready, storageFlushed, dataFolder: kDataFolder};
+  // The states of the page's Web Audio contexts ('running' once sound can play).
+  const audioStates = () => audioContexts.map((context) => context.state);
+  window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
 
   window.Module = {
     canvas,
@@ -253,6 +255,10 @@
       running = message.style.display !== 'block';
       if (running) {
         fitCanvas();
+        // The game hears of the focus as a window's game does when its window opens.
+        if (document.visibilityState === 'visible') {
+          call('orbitra_focus', 1);
+        }
         // A file the store set aside while starting is kept so.
         flushStorage();
         readyResolve();
