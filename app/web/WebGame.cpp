@@ -35,7 +35,8 @@ WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::
       engine_(local_.engine()),
       // No threads in the page: the fonts bake here, before the first frame.
       renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(kFontFolder))),
-      sound_(std::make_unique<AlSoundDevice>(data.assets, err)),
+      assets_(&data.assets),
+      err_(&err),
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),
       clock_(kFrameSeconds, kMaxFramesPerDisplayFrame),
       script_(local_, scriptOut_) {
@@ -69,6 +70,10 @@ bool WebGame::displayFrame(double now) {
     if (ended_) {
         return false;
     }
+    if (!sound_) {
+        // Made once the first picture is on screen: synthesising the sounds would delay it.
+        sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
+    }
     now_ = now;
     card_.update(now);
     if (card_.showing()) {
@@ -96,7 +101,9 @@ void WebGame::stepFrames(int count) {
 }
 
 void WebGame::afterFrame() {
-    sound_->play(engine_.audio());
+    if (sound_) {
+        sound_->play(engine_.audio());
+    }
     if (scriptFramesOwed_ > 0 && --scriptFramesOwed_ == 0) {
         orbitra_browser_frames_done(takeScriptOutput().c_str());
     }

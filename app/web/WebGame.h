@@ -20,6 +20,7 @@
 
 namespace orbitra {
 class AlSoundDevice;
+class AssetLibrary;
 class ClassRegistry;
 class GlRenderer;
 }  // namespace orbitra
@@ -75,6 +76,8 @@ private:
     LocalEngine local_;
     Engine& engine_;
     std::unique_ptr<GlRenderer> renderer_;
+    const AssetLibrary* assets_;
+    std::ostream* err_;
     std::unique_ptr<AlSoundDevice> sound_;
     desktop::AdCard card_;
     BrowserUrlOpener urlOpener_;

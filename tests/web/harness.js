@@ -5,6 +5,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const {chromium} = require('playwright-core');
 
 const kTypes = {
@@ -15,8 +16,10 @@ const kTypes = {
 };
 const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data']);
 
-// Serves the page's files (and nothing else of the build folder) on a free loopback port.
+// Serves the page's files (and nothing else of the build folder) on a free loopback port,
+// gzip-compressed when the browser takes that, as a web host serves them.
 function serve(folder) {
+  const packed = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\//, '') || 'index.html';
     if (!kPageFiles.has(name)) {
@@ -28,7 +31,15 @@ function serve(folder) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, {'Content-Type': kTypes[path.extname(name)], 'Cache-Control': 'no-store'});
+      const headers = {'Content-Type': kTypes[path.extname(name)], 'Cache-Control': 'no-store'};
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        if (!packed.has(name)) {
+          packed.set(name, zlib.gzipSync(bytes, {level: 9}));
+        }
+        bytes = packed.get(name);
+      }
+      response.writeHead(200, headers);
       response.end(bytes);
     });
   });

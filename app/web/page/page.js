@@ -259,6 +259,8 @@
         if (document.visibilityState === 'visible') {
           call('orbitra_focus', 1);
         }
+        // The first picture is drawn; it is on screen with the next animation frame.
+        requestAnimationFrame(() => (window.orbitra.firstFrameAt = performance.now()));
         // A file the store set aside while starting is kept so.
         flushStorage();
         readyResolve();
