@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RunnerFixture.h"
 #include "automation/CommandError.h"
+#include "automation/ScriptRunner.h"
+#include "local/LocalEngine.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::test {
 namespace {
@@ -156,6 +161,33 @@ TEST(HeadlessRunner, AFailedCommandStopsTheRunNamingItsLine) {
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.script << " gave " << run.err;
         EXPECT_FALSE(contains(run.lines, "engine.frame"));
     }
+}
+
+// The web page spends a script's frames over its own loop: the runner hands them over, counted
+// as it would run them, and runs none itself.
+TEST(ScriptRunner, AFrameSpenderGetsTheFramesOfFramesAndSeconds) {
+    ClassRegistry classes;
+    classes.add<Pilot>();
+    std::ostringstream err;
+    const std::optional<GameData> data = loadGameData(ORBITRA_TEST_RUNNER_ASSETS, classes, err);
+    ASSERT_TRUE(data) << err.str();
+    SettingsStore settings({}, err);
+    LocalEngine local(classes, data->assets, settings);
+    local.engine().setBuildConfig(data->config);
+    local.engine().loadScene(game::kMainScene);
+    std::ostringstream out;
+    ScriptRunner runner(local, out);
+    runner.execute("frames 2");
+    ASSERT_EQ(local.engine().frame(), 2u);
+
+    std::vector<long long> spent;
+    runner.setFrameSpender([&](long long count) { spent.push_back(count); });
+    runner.execute("frames 5");
+    runner.execute("seconds 0.5");
+    runner.execute("get engine.frame");
+    EXPECT_EQ(spent, (std::vector<long long>{5, 30}));
+    EXPECT_EQ(local.engine().frame(), 2u);
+    EXPECT_EQ(out.str(), value("engine.frame", "2") + "\n");
 }
 
 TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {
