@@ -74,8 +74,8 @@ test('a tap starts a run, the run moves, and a hit opens the continue screen', a
   const frame = await h.getValue(page, 'engine.frame');
   await page.waitForTimeout(500);
   assert.equal(await h.getValue(page, 'engine.frame'), frame, 'no frames run behind the card');
-  await h.command(page, 'frames 30');
-  assert.equal(await h.getValue(page, '@continueScreen.visible'), false, 'the watched video continues the run');
+  // The card closes by itself after its countdown; the game goes on from there.
+  assert.ok(await h.waitFor(page, '@continueScreen.visible', false, 600), 'the watched video ends the offer');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -237,7 +237,11 @@ test('the exit ends the page with a card to play again', async () => {
   await h.clickCanvas(page, ...kExitYes);
   await page.locator('#message').waitFor({state: 'visible'});
   assert.match(await page.locator('#message').innerText(), /Thanks for playing/);
-  await page.screenshot({path: require('node:path').join(__dirname, '..', '..', 'build', 'web', 'test-artifacts', 'ended.png')});
+  await page.screenshot({path: path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts', 'ended.png')});
   assert.deepEqual(page.errors, []);
+  // Its button takes a finger's tap and starts the game again.
+  await Promise.all([page.waitForEvent('load'), page.locator('#message button').tap()]);
+  await page.evaluate(() => window.orbitra.ready);
+  assert.equal(await h.getValue(page, 'engine.scene'), 1);
   await context.close();
 });

@@ -83,8 +83,13 @@
   };
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
+  // No scrolling, zooming or double-tap; the message box's button still takes its tap.
   for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'wheel']) {
-    document.addEventListener(type, (event) => event.preventDefault(), {passive: false});
+    document.addEventListener(type, (event) => {
+      if (!message.contains(event.target)) {
+        event.preventDefault();
+      }
+    }, {passive: false});
   }
   document.addEventListener('selectstart', (event) => event.preventDefault());
   window.addEventListener('keydown', (event) => {
