@@ -234,7 +234,9 @@ test('the exit ends the page with a card to play again', async () => {
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');
   await h.command(page, 'frames 10');
+  const waiting = h.command(page, 'frames 6000');
   await h.clickCanvas(page, ...kExitYes);
+  await assert.rejects(waiting, /the game has ended/, 'a command waiting for frames learns that none come');
   await page.locator('#message').waitFor({state: 'visible'});
   assert.match(await page.locator('#message').innerText(), /Thanks for playing/);
   await page.screenshot({path: path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts', 'ended.png')});

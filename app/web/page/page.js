@@ -182,6 +182,7 @@
   // A page cannot close its tab: the game's exit ends it with a card to play again.
   function ended(error) {
     running = false;
+    framesNeverCome(error ? 'the game stopped: ' + error : 'the game has ended');
     flushStorage();
     if (error) {
       console.error('orbitra: ' + error);
@@ -203,15 +204,23 @@
     if (!answer.waiting) {
       return answer.output.replace(/\n$/, '');
     }
-    return new Promise((resolve) => {
-      framesWaiter = resolve;
+    return new Promise((resolve, reject) => {
+      framesWaiter = {resolve, reject};
     });
   }
   function framesDone(output) {
-    const resolve = framesWaiter;
+    const waiter = framesWaiter;
     framesWaiter = null;
-    if (resolve) {
-      resolve(output.replace(/\n$/, ''));
+    if (waiter) {
+      waiter.resolve(output.replace(/\n$/, ''));
+    }
+  }
+  // A game that ends runs no more frames: a command waiting for some fails.
+  function framesNeverCome(why) {
+    const waiter = framesWaiter;
+    framesWaiter = null;
+    if (waiter) {
+      waiter.reject(new Error(why));
     }
   }
   // The answer now when nothing waits, else a promise of it after the waiting ones.
