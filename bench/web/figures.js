@@ -12,7 +12,7 @@ const h = require('../../tests/web/harness.js');
 
 const kFolder = path.join(__dirname, '..', '..', 'build', 'web');
 const kFiles = ['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data'];
-const runs = Number(process.argv[2] || 5);
+const runs = Number(process.argv[2] || 7);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * p)];
@@ -29,10 +29,11 @@ function downloadSize() {
   console.log(`download, gzip-compressed: ${kb(total)} (target under 500 KB)`);
 }
 
-// Navigation to the first frame on screen, in a fresh context each time (nothing cached).
+// Navigation to the first frame on screen, in a fresh context each time (nothing cached). The
+// first navigation of a browser also starts its GPU process: it is run once and not counted.
 async function firstFrame(browser, url, throttled) {
   const times = [];
-  for (let i = 0; i < runs; ++i) {
+  for (let i = -1; i < runs; ++i) {
     const context = await browser.newContext({viewport: {width: 720, height: 1280}});
     const page = await context.newPage();
     if (throttled) {
@@ -45,7 +46,10 @@ async function firstFrame(browser, url, throttled) {
     await page.goto(url);
     await page.waitForFunction(() => window.orbitra && window.orbitra.firstFrameAt !== undefined, null,
                                {timeout: 60000});
-    times.push(await page.evaluate(() => window.orbitra.firstFrameAt));
+    const at = await page.evaluate(() => window.orbitra.firstFrameAt);
+    if (i >= 0) {
+      times.push(at);
+    }
     await context.close();
   }
   return times;
