@@ -7,8 +7,11 @@ packages=(
     cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
     # the debug build: clang and its sanitizer runtimes
     clang libclang-rt-dev
-    # the web build: emscripten, and acorn for its JavaScript optimiser (found through NODE_PATH)
-    emscripten node-acorn nodejs
+    # the web build: emscripten, and acorn for its JavaScript optimiser (found through NODE_PATH);
+    # fonttools cuts the typefaces down to the characters the game draws
+    emscripten node-acorn nodejs python3-fonttools
+    # its browser tests: Debian's chromium, driven by playwright-core from npm (package.json)
+    chromium
     # scripts/lint.sh
     clang-format clang-tidy
     # the window front end: GLFW, OpenGL ES through EGL, OpenAL, stb (fonts, PNG), the typeface
@@ -24,6 +27,11 @@ for package in "${packages[@]}"; do
     fi
 done
 
+# npm comes with some builds of Node.js, which then refuse Debian's npm package.
+if ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
+
 if ((${#missing[@]} > 0)); then
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
@@ -32,4 +40,12 @@ if ((${#missing[@]} > 0)); then
     echo "setup: installing ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' one npm package, at the version package-lock.json names (it brings no browser:
+# the tests drive Debian's chromium).
+cd "$(dirname "$0")/.."
+if [ ! -f node_modules/playwright-core/package.json ]; then
+    echo "setup: installing playwright-core from npm"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi

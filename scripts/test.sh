@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both;
 # in between checks the code's layout and clang-tidy's findings (scripts/lint.sh); then builds the
 # engine, the game and the headless runner with the web toolchain (em++) and checks that this
-# runner, under Node.js, plays exactly as the native one; last runs each fuzz target briefly
-# (scripts/fuzz.sh).
+# runner, under Node.js, plays exactly as the native one; then the browser tests of the web page;
+# last runs each fuzz target briefly (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +47,12 @@ run_both() {  # NAME ARGS...: the same run by both runners, each with a fresh da
 }
 run_both level-bot
 run_both traced-script --headless --trace --script "$check/script"
+
+# --- the web page in a browser ------------------------------------------------------------------
+# The whole game built for the browser (the web preset's orbitra-web, built above), played in
+# Debian's chromium, headless, by Playwright (tests/web/). Screenshots: build/web/test-artifacts/.
+echo "== web page in the browser"
+node --test --test-concurrency=1 tests/web/
 
 # Every loader, the configuration, the store's file, the script language and the runner's paths
 # under libFuzzer for a short, bounded time (when clang is there; scripts/fuzz.sh).

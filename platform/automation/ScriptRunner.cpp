@@ -234,6 +234,10 @@ void ScriptRunner::quitCommand(const Words& words, std::string_view usage) {
 }
 
 void ScriptRunner::runFrames(long long count) {
+    if (spendFrames_) {
+        spendFrames_(count);
+        return;
+    }
     for (long long i = 0; i < count && !quitRequested(); ++i) {
         engine_->runFrame();
     }

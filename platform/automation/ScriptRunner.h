@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orbitra {
@@ -35,6 +36,11 @@ public:
     // Extra commands a front end adds (the window's `screenshot FILE`), named by their help.
     using Command = std::function<void(const std::vector<std::string>& words)>;
     void addCommand(const CommandHelp& help, Command command);
+
+    // How `frames` and `seconds` spend their frames: at once by default. The web page spends
+    // them over its own loop, so that a script never blocks it.
+    using FrameSpender = std::function<void(long long count)>;
+    void setFrameSpender(FrameSpender spender) { spendFrames_ = std::move(spender); }
 
     // The runner's own commands, in the order help lists them.
     static std::vector<CommandHelp> commands();
@@ -73,6 +79,7 @@ private:
     LocalServices* services_;
     std::ostream* out_;
     std::vector<std::pair<std::string, Command>> extraCommands_;
+    FrameSpender spendFrames_;
     bool quitCommanded_ = false;
 };
 

@@ -96,11 +96,6 @@ void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
     if (across.taps.empty() || width <= 0 || height <= 0) {
         return;
     }
-    GLint boundFramebuffer = 0;
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-
     const int workWidth = std::max(1, width / plan.divisor);
     const int workHeight = std::max(1, height / plan.divisor);
     resize(across_, workWidth, workHeight);
@@ -127,8 +122,6 @@ void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
     glBindVertexArray(0);
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 const GlBlur::TapProgram& GlBlur::programFor(std::size_t taps) {

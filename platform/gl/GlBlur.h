@@ -22,8 +22,8 @@ public:
     GlBlur& operator=(const GlBlur&) = delete;
 
     // Blurs a width x height colour texture in place; the radius is BlurEffect::radius (see
-    // BlurPlan). Keeps the bound framebuffer and the viewport; leaves depth test, culling and
-    // blending off.
+    // BlurPlan). Leaves its own framebuffer bound (the caller binds its target again, so no GL
+    // state is read back) and depth test, culling and blending off.
     void apply(GLuint colorTexture, int width, int height, float radius);
 
 private:

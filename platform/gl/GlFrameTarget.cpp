@@ -1,5 +1,7 @@
 #include "gl/GlFrameTarget.h"
 
+#include <string>
+
 #include "orbitra/EngineError.h"
 #include "ui/CanvasViewport.h"
 

@@ -63,6 +63,8 @@ void GlRenderer::drawCamera(const World& world, double time) {
     const BlurEffect* blur = camera->gameObject().getComponent<BlurEffect>();
     if (blur != nullptr && blur->enabled) {
         blur_->apply(target_->colorTexture(), width, height, blur->radius);
+        // The blur draws through framebuffers of its own.
+        target_->bind(width, height);
     }
 }
 

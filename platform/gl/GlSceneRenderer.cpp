@@ -1,7 +1,6 @@
 #include "gl/GlSceneRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -116,10 +115,8 @@ void GlSceneRenderer::drawCamera(const World& world, const Camera& camera, int v
     const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(std::max(viewportHeight, 1));
     const DrawList list(world, camera, aspect, time);
 
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(0, 0, viewportWidth, viewportHeight);
     const Rgba clear = camera.fogBackground ? world.renderSettings().fogColor : camera.background;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);

@@ -24,9 +24,9 @@ public:
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-    // Draws into the bound framebuffer (which needs a depth buffer) and viewport, after clearing
-    // the viewport to the camera's background colour. `time` is the engine time, which the
-    // particle bursts play out by. Leaves depth test, culling and blending off.
+    // Draws into the bound framebuffer (which needs a depth buffer), whose viewport is the whole
+    // viewportWidth x viewportHeight, after clearing it to the camera's background colour. `time` is the engine time,
+    // which the particle bursts play out by. Leaves depth test, culling and blending off.
     void drawCamera(const World& world, const Camera& camera, int viewportWidth, int viewportHeight, double time);
 
 private:

@@ -5,7 +5,10 @@
 namespace orbitra {
 
 // The GL state a UI pass draws with (premultiplied-alpha blending, no depth writes, no face
-// culling, the depth test as asked), set for the pass's lifetime and put back as it was found.
+// culling, the depth test as asked), set for the pass's lifetime. Every pass of the renderer
+// leaves GL at its resting state (no blending, no depth test, no culling, depth writes on), and
+// so does this one when it ends: the state is known, never read back with glGet*, which in a
+// browser waits for the GPU process at every call.
 class GlUiPassState {
 public:
     explicit GlUiPassState(bool depthTested);
@@ -14,14 +17,7 @@ public:
     GlUiPassState& operator=(const GlUiPassState&) = delete;
 
 private:
-    GLboolean blend_;
-    GLboolean depthTest_;
-    GLboolean cullFace_;
-    GLboolean depthWrites_ = GL_TRUE;
-    GLint sourceRgb_ = GL_ONE;
-    GLint destinationRgb_ = GL_ZERO;
-    GLint sourceAlpha_ = GL_ONE;
-    GLint destinationAlpha_ = GL_ZERO;
+    bool depthTested_;
 };
 
 }  // namespace orbitra

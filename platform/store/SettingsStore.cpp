@@ -417,6 +417,9 @@ bool SettingsStore::save(std::string_view key, int32_t value) {
     const Problem problem =
         fileInUse_ ? writeFile(serialise(entries_)) : Problem("the settings file is not in use this session");
     if (!problem) {
+        if (written_) {
+            written_();
+        }
         return true;
     }
     warn("could not save " + printable(key) + " = " + std::to_string(value) + ": " + *problem +

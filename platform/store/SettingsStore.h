@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orbitra {
 
@@ -50,6 +51,10 @@ public:
     bool set(std::string_view key, int32_t value);
 
     bool contains(std::string_view key) const;
+
+    // Called after each write that reached the file: where the file system is itself a cache
+    // (the browser's, kept in IndexedDB), this starts its flush.
+    void setWrittenHook(std::function<void()> hook) { written_ = std::move(hook); }
     const Entries& entries() const { return entries_; }
 
     // Empty for an in-memory store.
@@ -70,6 +75,7 @@ private:
     bool fileInUse_ = false;
     // The open data folder, holding its lock; -1 when there is none.
     int folderFd_ = -1;
+    std::function<void()> written_;
 };
 
 }  // namespace orbitra

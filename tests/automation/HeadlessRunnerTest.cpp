@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RunnerFixture.h"
 #include "automation/CommandError.h"
+#include "automation/ScriptRunner.h"
+#include "local/LocalEngine.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::test {
 namespace {
@@ -209,6 +213,33 @@ TEST(HeadlessRunner, AScriptMayStartWithAByteOrderMark) {
         "frames 2\nget engine.frame\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.lines, (Lines{R"({"path":"engine.frame","value":2})"}));
+}
+
+// The web page spends a script's frames over its own loop: the runner hands them over, counted
+// as it would run them, and runs none itself.
+TEST(ScriptRunner, AFrameSpenderGetsTheFramesOfFramesAndSeconds) {
+    ClassRegistry classes;
+    classes.add<Pilot>();
+    std::ostringstream err;
+    const std::optional<GameData> data = loadGameData(ORBITRA_TEST_RUNNER_ASSETS, classes, err);
+    ASSERT_TRUE(data) << err.str();
+    SettingsStore settings({}, err);
+    LocalEngine local(classes, data->assets, settings);
+    local.engine().setBuildConfig(data->config);
+    local.engine().loadScene(game::kMainScene);
+    std::ostringstream out;
+    ScriptRunner runner(local, out);
+    runner.execute("frames 2");
+    ASSERT_EQ(local.engine().frame(), 2u);
+
+    std::vector<long long> spent;
+    runner.setFrameSpender([&](long long count) { spent.push_back(count); });
+    runner.execute("frames 5");
+    runner.execute("seconds 0.5");
+    runner.execute("get engine.frame");
+    EXPECT_EQ(spent, (std::vector<long long>{5, 30}));
+    EXPECT_EQ(local.engine().frame(), 2u);
+    EXPECT_EQ(out.str(), value("engine.frame", "2") + "\n");
 }
 
 TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "store/SettingsStore.h"
@@ -243,6 +244,28 @@ TEST_F(SettingsStoreTest, FailedWriteWarnsKeepsTheValueAndTheNextWriteSavesEvery
     EXPECT_EQ(SettingsStore(folder, warnings_).entries(),
               (SettingsStore::Entries{{"first", 1}, {"second", 2}, {"third", 3}}));
     EXPECT_EQ(warningCount(), 1U);
+}
+
+// The hook is where the browser's flush starts: it must see the new value already in the file,
+// and must not run for a write that failed or a store that has no file.
+TEST_F(SettingsStoreTest, TheWrittenHookRunsAfterEachWriteThatReachedTheFile) {
+    const fs::path folder = folder_ / "profile";
+    SettingsStore store(folder, warnings_);
+    std::vector<std::string> seen;
+    store.setWrittenHook([&] { seen.push_back(readBytes(store.file())); });
+    ASSERT_TRUE(store.set("first", 1));
+    ASSERT_EQ(seen, std::vector<std::string>{std::string(kHeaderLine) + "first 1\n"});
+
+    fs::remove_all(folder);
+    writeBytes(folder, "a file where the folder was");
+    EXPECT_FALSE(store.set("second", 2));
+    EXPECT_EQ(seen.size(), 1U);
+
+    SettingsStore memory({}, warnings_);
+    bool called = false;
+    memory.setWrittenHook([&] { called = true; });
+    EXPECT_TRUE(memory.set("first", 1));
+    EXPECT_FALSE(called);
 }
 
 TEST_F(SettingsStoreTest, FolderThatCannotBeCreatedGivesAMemoryStoreAndTouchesNothing) {

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "automation/ScriptRunner.h"
+#include "desktop/AdCard.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepClock.h"
+#include "local/LocalEngine.h"
+#include "math/Vec2.h"
+#include "setup/GameSetup.h"
+#include "store/SettingsStore.h"
+#include "web/BrowserShareCapture.h"
+#include "web/BrowserUrlOpener.h"
+
+namespace orbitra {
+class AlSoundDevice;
+class AssetLibrary;
+class ClassRegistry;
+class GlRenderer;
+}  // namespace orbitra
+
+namespace orbitra::web {
+
+// What a script line gave: its answer (the runner's JSON lines) or the runner's error, and
+// whether it still waits for frames (the answer then comes with orbitra_browser_frames_done).
+struct CommandAnswer {
+    std::string output;
+    std::string error;
+    bool waiting = false;
+};
+
+// The game in a browser page: the browser's animation frames drive it (emscripten's main loop),
+// the simulation runs in fixed frames of 1/60 s and the latest is drawn into the canvas by WebGL2.
+// The page turns touches, clicks, keys and the tab's visibility into the calls below.
+class WebGame {
+public:
+    // Needs the canvas's WebGL2 context current and the data folder mounted and loaded.
+    WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Runs and draws the first frame, which builds the scene.
+    void start();
+    // One animation frame of the page at real time `now` (seconds). False once the game has ended.
+    bool displayFrame(double now);
+
+    // The canvas's size in pixels (its CSS size times the device pixel ratio).
+    void resize(int width, int height);
+    // A press at a canvas pixel (origin top-left); held: whether it stays down, for the pressed look.
+    void press(Vec2 pixel);
+    void hold(std::optional<Vec2> pixel) { held_ = pixel; }
+    void tap();
+    void back();
+    // The tab shown or hidden. Hiding runs one frame at once, as the page may not get another.
+    void focus(bool focused);
+
+    // One line of the runner's script language.
+    CommandAnswer command(std::string_view line);
+
+private:
+    void stepFrames(int count);
+    void drawFrame();
+    void afterFrame();
+    void spendScriptFrames(long long count);
+    std::string takeScriptOutput();
+    std::optional<Vec2> heldCanvasPoint() const;
+
+    SettingsStore settings_;
+    LocalEngine local_;
+    Engine& engine_;
+    std::unique_ptr<GlRenderer> renderer_;
+    const AssetLibrary* assets_;
+    std::ostream* err_;
+    std::unique_ptr<AlSoundDevice> sound_;
+    desktop::AdCard card_;
+    BrowserUrlOpener urlOpener_;
+    std::unique_ptr<BrowserShareCapture> share_;
+    FixedStepClock clock_;
+    std::ostringstream scriptOut_;
+    ScriptRunner script_;
+    int width_ = 720;
+    int height_ = 1280;
+    std::optional<Vec2> held_;
+    bool drawInFrame_ = false;
+    double now_ = 0.0;
+    // Frames the last script command still waits for.
+    long long scriptFramesOwed_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace orbitra::web

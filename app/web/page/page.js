@@ -1,0 +1,285 @@
+// The page around the game: the canvas sized to the screen by the device pixel ratio, touches,
+// clicks and keys, the tab's visibility, Web Audio's start at the first touch, the data folder
+// kept in IndexedDB, sharing, the end card, and `orbitra.command(line)` for scripts.
+'use strict';
+
+(function () {
+  const kAspect = 9 / 16;
+  const kDataFolder = '/data';
+  const canvas = document.getElementById('canvas');
+  const message = document.getElementById('message');
+
+  // Web Audio may only start after a person touches the page: every context made is resumed then.
+  const audioContexts = [];
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    window.AudioContext = class extends NativeAudioContext {
+      constructor(options) {
+        super(options);
+        audioContexts.push(this);
+      }
+    };
+  }
+  function resumeAudio() {
+    for (const context of audioContexts) {
+      if (context.state !== 'running') {
+        context.resume();
+      }
+    }
+  }
+
+  let running = false;
+  const call = (name, ...args) => {
+    if (running) {
+      Module['_' + name](...args);
+    }
+  };
+
+  // --- the canvas ------------------------------------------------------------------------
+  // Portrait, 9:16, as large as the window allows; its pixels are the CSS size times the ratio.
+  function fitCanvas() {
+    const width = Math.min(window.innerWidth, window.innerHeight * kAspect);
+    const height = width / kAspect;
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+    call('orbitra_resize', canvas.width, canvas.height);
+  }
+  window.addEventListener('resize', fitCanvas);
+  fitCanvas();
+
+  // --- input -----------------------------------------------------------------------------
+  function canvasPixel(event) {
+    const box = canvas.getBoundingClientRect();
+    return [(event.clientX - box.left) * canvas.width / box.width, (event.clientY - box.top) * canvas.height / box.height];
+  }
+  // The first finger only: later fingers of the same touch go nowhere.
+  let pointer = null;
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    resumeAudio();
+    if (!event.isPrimary || pointer !== null) {
+      return;
+    }
+    pointer = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    const [x, y] = canvasPixel(event);
+    call('orbitra_press', x, y);
+    call('orbitra_hold', 1, x, y);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerId === pointer) {
+      const [x, y] = canvasPixel(event);
+      call('orbitra_hold', 1, x, y);
+    }
+  });
+  const lift = (event) => {
+    if (event.pointerId === pointer) {
+      pointer = null;
+      call('orbitra_hold', 0, 0, 0);
+    }
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  // No scrolling, zooming or double-tap; the message box's button still takes its tap.
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'wheel']) {
+    document.addEventListener(type, (event) => {
+      if (!message.contains(event.target)) {
+        event.preventDefault();
+      }
+    }, {passive: false});
+  }
+  document.addEventListener('selectstart', (event) => event.preventDefault());
+  window.addEventListener('keydown', (event) => {
+    if (event.code === 'Space' || event.key === ' ') {
+      event.preventDefault();
+      resumeAudio();
+      if (!event.repeat) {
+        call('orbitra_tap');
+      }
+    } else if (event.key === 'Escape' || event.key === 'Backspace') {
+      event.preventDefault();
+      resumeAudio();
+      if (!event.repeat) {
+        call('orbitra_back');
+      }
+    }
+  });
+
+  // --- the data folder in IndexedDB ------------------------------------------------------
+  // A write starts a flush at once; one that comes during a flush runs another after it.
+  let flushing = false;
+  let flushAgain = false;
+  let flushWaiters = [];
+  function flushStorage() {
+    if (flushing) {
+      flushAgain = true;
+      return;
+    }
+    flushing = true;
+    Module.FS.syncfs(false, (error) => {
+      flushing = false;
+      if (error) {
+        console.warn('orbitra: the progress could not be saved in the browser:', error);
+      }
+      if (flushAgain) {
+        flushAgain = false;
+        flushStorage();
+      } else {
+        flushWaiters.splice(0).forEach((resolve) => resolve());
+      }
+    });
+  }
+  function storageFlushed() {
+    return new Promise((resolve) => (flushing ? flushWaiters.push(resolve) : resolve()));
+  }
+
+  // --- the tab's visibility --------------------------------------------------------------
+  document.addEventListener('visibilitychange', () => {
+    const visible = document.visibilityState === 'visible';
+    call('orbitra_focus', visible ? 1 : 0);
+    if (!visible && running) {
+      flushStorage();
+    }
+  });
+  window.addEventListener('pagehide', () => {
+    if (running) {
+      flushStorage();
+    }
+  });
+
+  // --- sharing and the end -----------------------------------------------------------------
+  function sharePng(path) {
+    const name = path.substring(path.lastIndexOf('/') + 1);
+    const file = new File([Module.FS.readFile(path)], name, {type: 'image/png'});
+    if (navigator.canShare && navigator.canShare({files: [file]})) {
+      navigator.share({files: [file], title: 'Orbitra'}).catch(() => {});
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  function showMessage(text, buttonText) {
+    message.textContent = text;
+    if (buttonText) {
+      const button = document.createElement('button');
+      button.textContent = buttonText;
+      button.addEventListener('click', () => location.reload());
+      message.appendChild(document.createElement('br'));
+      message.appendChild(button);
+    }
+    message.style.display = 'block';
+  }
+
+  // A page cannot close its tab: the game's exit ends it with a card to play again.
+  function ended(error) {
+    running = false;
+    framesNeverCome(error ? 'the game stopped: ' + error : 'the game has ended');
+    flushStorage();
+    if (error) {
+      console.error('orbitra: ' + error);
+      showMessage('Orbitra stopped: ' + error, 'Reload');
+    } else {
+      showMessage('Thanks for playing Orbitra.', 'Play again');
+    }
+  }
+
+  // --- scripts ---------------------------------------------------------------------------
+  // Commands run one after another; one that waits on frames answers when they have run.
+  let framesWaiter = null;
+  let pending = null;
+  function runCommand(line) {
+    const answer = JSON.parse(Module.ccall('orbitra_command', 'string', ['string'], [line]));
+    if (answer.error) {
+      throw new Error(answer.error);
+    }
+    if (!answer.waiting) {
+      return answer.output.replace(/\n$/, '');
+    }
+    return new Promise((resolve, reject) => {
+      framesWaiter = {resolve, reject};
+    });
+  }
+  function framesDone(output) {
+    const waiter = framesWaiter;
+    framesWaiter = null;
+    if (waiter) {
+      waiter.resolve(output.replace(/\n$/, ''));
+    }
+  }
+  // A game that ends runs no more frames: a command waiting for some fails.
+  function framesNeverCome(why) {
+    const waiter = framesWaiter;
+    framesWaiter = null;
+    if (waiter) {
+      waiter.reject(new Error(why));
+    }
+  }
+  // The answer now when nothing waits, else a promise of it after the waiting ones.
+  function command(line) {
+    if (!running) {
+      throw new Error('the game is not running');
+    }
+    const next = pending === null ? runCommand(String(line))
+                                  : pending.catch(() => {}).then(() => runCommand(String(line)));
+    if (next instanceof Promise) {
+      pending = next;
+      const settle = () => {
+        if (pending === next) {
+          pending = null;
+        }
+      };
+      next.then(settle, settle);
+    }
+    return next;
+  }
+
+  let readyResolve;
+  const ready = new Promise((resolve) => (readyResolve = resolve));
+  // The states of the page's Web Audio contexts ('running' once sound can play).
+  const audioStates = () => audioContexts.map((context) => context.state);
+  window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
+
+  window.Module = {
+    canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    orbitraPage: {sharePng, flushStorage, framesDone, ended},
+    preRun: [() => {
+      // The data folder lives in IndexedDB; it is read in before the game starts.
+      FS.mkdir(kDataFolder);
+      FS.mount(IDBFS, {}, kDataFolder);
+      addRunDependency('orbitra-data');
+      FS.syncfs(true, (error) => {
+        if (error) {
+          console.warn('orbitra: the saved progress could not be read from the browser:', error);
+        }
+        removeRunDependency('orbitra-data');
+      });
+    }],
+    postRun: [() => {
+      running = message.style.display !== 'block';
+      if (running) {
+        fitCanvas();
+        // The game hears of the focus as a window's game does when its window opens.
+        if (document.visibilityState === 'visible') {
+          call('orbitra_focus', 1);
+        }
+        // The first picture is drawn; it is on screen with the next animation frame.
+        requestAnimationFrame(() => (window.orbitra.firstFrameAt = performance.now()));
+        // A file the store set aside while starting is kept so.
+        flushStorage();
+        readyResolve();
+      }
+    }],
+    onAbort: (what) => ended(String(what)),
+  };
+})();

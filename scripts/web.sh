@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the whole game for the browser into build/web/: index.html and page.js (the page),
+# orbitra-web.js, orbitra-web.wasm and orbitra-web.data (the assets and the subset typefaces).
+# The same preset builds the headless runner for Node.js (build/web/orbitra.js).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)" --target orbitra-web
+echo "web: built build/web/index.html"

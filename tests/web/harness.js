@@ -1,0 +1,136 @@
+// The browser tests' harness: a local server over build/web and Debian's chromium, headless,
+// drawing through ANGLE on Mesa's llvmpipe (SwiftShader is several times slower).
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+const {chromium} = require('playwright-core');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data']);
+
+// Serves the page's files (and nothing else of the build folder) on a free loopback port,
+// gzip-compressed when the browser takes that, as a web host serves them.
+function serve(folder) {
+  const packed = new Map();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\//, '') || 'index.html';
+    if (!kPageFiles.has(name)) {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(path.join(folder, name), (error, bytes) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      const headers = {'Content-Type': kTypes[path.extname(name)], 'Cache-Control': 'no-store'};
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        if (!packed.has(name)) {
+          packed.set(name, zlib.gzipSync(bytes, {level: 9}));
+        }
+        bytes = packed.get(name);
+      }
+      response.writeHead(200, headers);
+      response.end(bytes);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function launch() {
+  return chromium.launch({
+    executablePath: process.env.ORBITRA_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // Names resolve to nothing but this machine: a link the game opens goes nowhere.
+    args: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', '--no-sandbox',
+      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+  });
+}
+
+module.exports = {serve, launch};
+
+const kArtifacts = path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts');
+
+// A page of the game in a browser context of its own (its own IndexedDB), once the game runs.
+// Console errors and page errors are collected in page.errors; every message in page.messages.
+async function openGame(context, url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.messages = [];
+  page.on('console', (message) => {
+    page.messages.push(message.type() + ': ' + message.text());
+    if (message.type() === 'error') {
+      page.errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  await page.goto(url);
+  await page.evaluate(() => window.orbitra.ready);
+  return page;
+}
+
+// One script line through orbitra.command; a waiting command's promise is awaited.
+function command(page, line) {
+  return page.evaluate((text) => window.orbitra.command(text), line);
+}
+
+async function getValue(page, scenePath) {
+  return JSON.parse(await command(page, 'get ' + scenePath)).value;
+}
+
+// Runs frames until the path reads `value`, at most `frames` of them.
+async function waitFor(page, scenePath, value, frames) {
+  for (let spent = 0; spent < frames; spent += 10) {
+    if (JSON.stringify(await getValue(page, scenePath)) === JSON.stringify(value)) {
+      return true;
+    }
+    await command(page, 'frames 10');
+  }
+  return false;
+}
+
+// A mouse click at a point of the 720 x 1280 canvas, wherever the page placed and scaled it.
+async function clickCanvas(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + (x * box.width) / 720, box.y + (y * box.height) / 1280);
+}
+
+// Keeps a screenshot of the canvas in the test artifacts and returns the PNG's bytes.
+async function shot(page, name) {
+  fs.mkdirSync(kArtifacts, {recursive: true});
+  return page.locator('#canvas').screenshot({path: path.join(kArtifacts, name)});
+}
+
+// What a PNG shows, decoded by the page: its size and how many distinct colours (in steps of 16).
+function pictureOf(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4) {
+      colours.add((pixels[i] >> 4) * 256 + (pixels[i + 1] >> 4) * 16 + (pixels[i + 2] >> 4));
+    }
+    return {width: bitmap.width, height: bitmap.height, colours: colours.size};
+  }, png.toString('base64'));
+}
+
+module.exports.openGame = openGame;
+module.exports.command = command;
+module.exports.getValue = getValue;
+module.exports.waitFor = waitFor;
+module.exports.clickCanvas = clickCanvas;
+module.exports.shot = shot;
+module.exports.pictureOf = pictureOf;
