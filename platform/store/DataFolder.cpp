@@ -47,8 +47,14 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;
+        // An existing folder is fine, whatever mkdir says of it: the browser's file system answers
+        // EINVAL, not EEXIST, for its root.
         if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
-            return "cannot create " + made.string() + ": " + errnoText(errno);
+            const int error = errno;
+            std::error_code ignored;
+            if (!fs::is_directory(made, ignored)) {
+                return "cannot create " + made.string() + ": " + errnoText(error);
+            }
         }
     }
     return std::nullopt;
