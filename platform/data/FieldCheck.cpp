@@ -35,6 +35,11 @@ void checkName(NameRule rule, const Value& value, const AssetLibrary& assets) {
         case NameRule::Any: break;
         case NameRule::Mesh: meshNamed(*name); break;
         case NameRule::Sprite: assets.imageSprite(*name); break;
+        case NameRule::Sound:
+            if (!name->empty() && assets.sound(*name) == nullptr) {
+                throw EngineError(concat({"unknown sound ", quoted(*name)}));
+            }
+            break;
     }
 }
 

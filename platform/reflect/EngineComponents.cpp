@@ -90,7 +90,11 @@ void registerRendering(ClassRegistry& r) {
             .check([](const Camera& c, float near) { return near > 0.0f && near < c.farClip; },
                    "must be more than 0 and less than farClip")
             .field("farClip", &Camera::farClip)
-            .check([](const Camera& c, float far) { return far > c.nearClip; }, "must be more than nearClip");
+            .check([](const Camera& c, float far) { return far > c.nearClip; }, "must be more than nearClip")
+            .field("shake", &Camera::shake)
+            .atLeast(0.0f)
+            .field("shakeAmount", &Camera::shakeAmount)
+            .atLeast(0.0f);
     });
     r.addComponent<Light>([](ClassBuilder<Light>& b) {
         b.field("color", &Light::color).field("intensity", &Light::intensity).atLeast(0.0f);
@@ -133,8 +137,9 @@ void registerAnimationAndSound(ClassRegistry& r) {
             return a.lastClip();
         });
     });
-    r.addComponent<SoundPlayer>(
-        [](ClassBuilder<SoundPlayer>& b) { b.field("volume", &SoundPlayer::volume).atLeast(0.0f); });
+    r.addComponent<SoundPlayer>([](ClassBuilder<SoundPlayer>& b) {
+        b.field("volume", &SoundPlayer::volume).atLeast(0.0f).field("playOnShow", &SoundPlayer::playOnShow).sound();
+    });
 }
 
 void registerUi(ClassRegistry& r) {
@@ -146,6 +151,8 @@ void registerUi(ClassRegistry& r) {
             .range(0.0f, 1.0f)
             .field("anchoredPosition", &UiElement::anchoredPosition)
             .field("size", &UiElement::size)
+            .atLeast(0.0f)
+            .field("popIn", &UiElement::popIn)
             .atLeast(0.0f);
     });
     r.addComponent<TextLabel>([](ClassBuilder<TextLabel>& b) {
@@ -178,7 +185,9 @@ void registerUi(ClassRegistry& r) {
             .property(
                 "fillDirection", [](const Image& i) { return kFillWords.name(i.fillDirection); },
                 [](Image& i, const std::string& word) { i.fillDirection = kFillWords.parse(word); })
-            .field("blocksPresses", &Image::blocksPresses);
+            .field("blocksPresses", &Image::blocksPresses)
+            .field("fadeOut", &Image::fadeOut)
+            .atLeast(0.0f);
     });
     r.addComponent<Button>([](ClassBuilder<Button>& b) {
         b.field("interactable", &Button::interactable)

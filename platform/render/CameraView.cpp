@@ -1,18 +1,36 @@
 #include "render/CameraView.h"
 
+#include <cmath>
+
+#include "engine/Engine.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
+#include "scene/World.h"
 
 namespace orbitra {
+
+// Where a shaking view strays to now: a quick wobble across and up, dying away over the shake.
+Vec3 CameraView::shakeOffset(const Camera& camera) const {
+    if (camera.shake <= 0.0f) {
+        return {};
+    }
+    const GameObject& object = camera.gameObject();
+    const auto age = static_cast<float>(object.world().engine().time() - object.shownAt());
+    if (age < 0.0f || age >= camera.shake) {
+        return {};
+    }
+    const float strength = camera.shakeAmount * (1.0f - age / camera.shake);
+    return right_ * (strength * std::sin(age * 83.0f)) + up_ * (strength * std::sin(age * 61.0f + 1.3f));
+}
 
 CameraView::CameraView(const Camera& camera, float aspect) {
     const Transform& pose = camera.gameObject().transform();
     const Quat rotation = pose.rotation();
-    position_ = pose.position();
     forward_ = rotation.rotate(Vec3::forward());
     right_ = rotation.rotate(Vec3::right());
     up_ = rotation.rotate(Vec3::up());
-    view_ = Mat4::view(position_, rotation);
+    position_ = pose.position() + shakeOffset(camera);
+    view_ = Mat4::view(position_, rotation);  // the shaken position: the wobble moves the whole view
     projection_ = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
     viewProjection_ = projection_ * view_;
     // Each clip plane is the last row of the matrix plus or minus one of the others.

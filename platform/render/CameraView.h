@@ -30,6 +30,8 @@ public:
     bool mayShow(Vec3 centre, float radius) const;
 
 private:
+    Vec3 shakeOffset(const Camera& camera) const;
+
     struct Plane {
         Vec3 normal;
         float offset;

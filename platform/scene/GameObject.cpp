@@ -11,6 +11,7 @@ GameObject::GameObject(World& world, std::string name, TagId tag, GameObject* pa
       tag_(tag),
       id_(id),
       createdAt_(world.engine().time()),
+      shownAt_(createdAt_),
       parent_(parent),
       transform_(*this) {
     if (parent != nullptr) {

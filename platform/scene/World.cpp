@@ -7,6 +7,7 @@
 #include "orbitra/Animation.h"
 #include "orbitra/Physics.h"
 #include "orbitra/Render.h"
+#include "orbitra/Sound.h"
 #include "orbitra/Ui.h"
 
 namespace orbitra {
@@ -188,6 +189,16 @@ void World::wake(GameObject& object) {
     }
 }
 
+// A sound that marks the object's showing (a hit's thud) plays as it is switched on.
+void World::playShowSound(GameObject& object) {
+    if (!object.alive_ || !object.activeInHierarchy_) {
+        return;
+    }
+    if (SoundPlayer* player = object.getComponent<SoundPlayer>(); player != nullptr && !player->playOnShow.empty()) {
+        player->playOneShot(player->playOnShow);
+    }
+}
+
 void World::setActive(GameObject& object, bool active) {
     if (!object.alive_ || object.activeSelf_ == active) {
         return;
@@ -199,6 +210,7 @@ void World::setActive(GameObject& object, bool active) {
     propagateActive(object, active && parentActive, activated);
     for (GameObject* woken : activated) {
         wake(*woken);
+        playShowSound(*woken);
     }
 }
 
@@ -214,6 +226,7 @@ void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vecto
         }
         object->activeInHierarchy_ = active;
         if (active) {
+            object->shownAt_ = engine_->time();
             activated.push_back(object);
             awaitStart(*object);
             // Bounds are not kept while inactive: one that moved meanwhile gets fresh ones before its next contact

@@ -92,6 +92,7 @@ private:
     void registerComponent(Component& component);
     void noteMoved(GameObject& object);
     void wake(GameObject& object);
+    void playShowSound(GameObject& object);
     void propagateActive(GameObject& root, bool activeInHierarchy, std::vector<GameObject*>& activated);
     void markDead(GameObject& root);
     void awaitStart(GameObject& object);

@@ -1,6 +1,9 @@
 #include "ui/UiDrawList.h"
 
+#include <algorithm>
+
 #include "data/AssetLibrary.h"
+#include "engine/Engine.h"
 #include "orbitra/EngineError.h"
 #include "orbitra/Ui.h"
 #include "scene/World.h"
@@ -39,6 +42,26 @@ const Button* controlOf(const GameObject& object) {
 
 float luminance(Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
+// How far an effect of `seconds` that began when the object was shown has gone, 0..1; 1 once over.
+float progressSince(const GameObject& object, double now, float seconds) {
+    const auto age = static_cast<float>(now - object.shownAt());
+    return age >= seconds ? 1.0f : std::max(age, 0.0f) / seconds;
+}
+
+// A pop that overshoots a little before it settles: 70% of the size at first, 100% at the end.
+float popScale(float t) {
+    constexpr float kBack = 1.70158f;
+    const float u = t - 1.0f;
+    return 0.7f + 0.3f * (1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u);
+}
+
+UiRect grown(UiRect rect, Vec2 centre, float factor) {
+    if (factor == 1.0f) {
+        return rect;
+    }
+    return {centre + (rect.origin - centre) * factor, rect.size * factor};
+}
+
 }  // namespace
 
 UiDrawList::UiDrawList(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold)
@@ -51,6 +74,7 @@ void UiDrawList::clear() {
 
 void UiDrawList::build(const World& world, std::optional<Vec2> heldPoint) {
     clear();
+    now_ = world.engine().time();
     const UiSystem ui(world);
     const Button* pressed = nullptr;
     if (heldPoint) {
@@ -80,12 +104,31 @@ UiDrawList::ControlLook UiDrawList::lookOf(const GameObject& object, const Butto
     return control->choice ? pale : ControlLook{};
 }
 
+UiDrawList::Growth UiDrawList::growthOf(const UiSystem& ui, const GameObject& object) const {
+    for (const GameObject* at = &object; at != nullptr && at->getComponent<Canvas>() == nullptr; at = at->parent()) {
+        const UiElement* element = at->getComponent<UiElement>();
+        if (element == nullptr || element->popIn <= 0.0f) {
+            continue;
+        }
+        const float t = progressSince(*at, now_, element->popIn);
+        const std::optional<UiRect> rect = ui.rectOf(*at);
+        if (t < 1.0f && rect) {
+            return {rect->origin + scale(element->pivot, rect->size), popScale(t)};
+        }
+    }
+    return {};
+}
+
 void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const Button* pressed) {
     const Image* image = object.getComponent<Image>();
     const TextLabel* label = object.getComponent<TextLabel>();
+    Rgba imageColor = image != nullptr ? image->color : Rgba{};
+    if (image != nullptr && image->fadeOut > 0.0f) {
+        imageColor.a *= 1.0f - progressSince(object, now_, image->fadeOut);
+    }
     // Nothing wholly transparent is drawn (a faded-out shine, a hidden caption): on a software
     // renderer every covered pixel costs, seen or not.
-    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f && image->color.a > 0.0f;
+    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f && imageColor.a > 0.0f;
     const bool drawsLabel = label != nullptr && label->enabled && !label->text.empty() && label->color.a > 0.0f;
     if (!drawsImage && !drawsLabel) {
         return;
@@ -95,18 +138,19 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
         return;
     }
     const ControlLook look = lookOf(object, pressed);
-    UiRect rect = scaledRect(*laidOut, object);
+    const Growth growth = growthOf(ui, object);
+    UiRect rect = grown(scaledRect(*laidOut, object), growth.centre, growth.factor);
     rect.origin.y += look.drop;
     if (drawsImage) {
         // A sprite name set at run time that names nothing draws as a plain rectangle.
-        items_.emplace_back(SpriteQuad{rect, assets_->sprite(image->sprite), image->color, look.image,
+        items_.emplace_back(SpriteQuad{rect, assets_->sprite(image->sprite), imageColor, look.image,
                                        image->fillAmount(), image->fillDirection, look.drop});
     }
     if (drawsLabel && !label->plate.empty()) {
         addSprite(label->plate, rect, label->plateColor);
     }
     if (drawsLabel) {
-        const float textScale = object.transform().lossyScale().y;
+        const float textScale = object.transform().lossyScale().y * growth.factor;
         addText(label->text, rect, label->fontSize * textScale, label->align, look.text.apply(label->color),
                 label->bold);
     }

@@ -62,7 +62,15 @@ private:
         float drop = 0.0f;
     };
 
+    // A pop-in under way at the object or above it: the point its tree grows from and how large
+    // it is so far (1 once grown).
+    struct Growth {
+        Vec2 centre;
+        float factor = 1.0f;
+    };
+
     ControlLook lookOf(const GameObject& object, const Button* pressed) const;
+    Growth growthOf(const UiSystem& ui, const GameObject& object) const;
     void addObject(const UiSystem& ui, const GameObject& object, const Button* pressed);
 
     const AssetLibrary* assets_;
@@ -72,6 +80,7 @@ private:
     TextLayout boldLayout_;
     std::vector<UiDrawItem> items_;
     std::vector<GlyphQuad> glyphs_;
+    double now_ = 0.0;  // the engine time of the frame being listed
 };
 
 }  // namespace orbitra

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(KeysAndFields, AssetLoadErrorTest, ::testing::ValuesIn(
 const BadFile kReferences[] = {
     {"scenes/s.scene", "[scene]\n[object a]\n[behaviour Rig]\nspawn = prefab:brust\n",
      "scenes/s.scene:4: unknown prefab 'brust'"},
+    {"scenes/s.scene", "[scene]\n[object a]\n[component SoundPlayer]\nplayOnShow = \"thud\"\n",
+     "scenes/s.scene:4: unknown sound 'thud'"},
     {"scenes/s.scene", "[scene]\n[object a]\n[component MeshRenderer]\nmaterial = material:glas\n",
      "scenes/s.scene:4: unknown material 'glas'"},
     {"scenes/s.scene", "[scene]\n[object a]\n[component AnimationPlayer]\nclips = [\"spin\", \"spun\"]\n",

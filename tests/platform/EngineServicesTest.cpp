@@ -8,6 +8,7 @@
 #include "orbitra/Render.h"
 #include "orbitra/Sound.h"
 #include "orbitra/Ui.h"
+#include "render/CameraView.h"
 
 namespace orbitra::test {
 namespace {
@@ -109,6 +110,32 @@ TEST_F(ServicesTest, AClipPlaysFromItsStartEveryTimeAndHoldsItsLastPose) {
     EXPECT_EQ(player.lastClip(), "playerDrop");
     EXPECT_THROW(player.play("playerJump"), EngineError);
     EXPECT_EQ(recording.events, (std::vector<std::string>{"clip body playerDrop", "clip body playerDrop"}));
+}
+
+// A sound marks each showing of its object: switched on, not at creation nor while it stays on.
+TEST_F(ServicesTest, ASoundPlaysEachTimeItsObjectIsShown) {
+    GameObject& card = h.world().createObject("card");
+    card.addComponent<SoundPlayer>().playOnShow = "hit";
+    h.engine->runFrame();
+    EXPECT_TRUE(recording.events.empty());
+    card.setActive(false);
+    card.setActive(true);
+    card.setActive(true);
+    EXPECT_EQ(recording.events, std::vector<std::string>{"sound hit 1.000000"});
+}
+
+// A shaking camera strays from its place only for its shake, each time it is shown.
+TEST_F(ServicesTest, AShakingViewStraysForItsShakeAfterItIsShown) {
+    GameObject& rig = h.world().createObject("rig");
+    Camera& camera = rig.addComponent<Camera>();
+    camera.shake = 0.3f;
+    rig.setActive(false);
+    h.engine->runFrames(30);
+    rig.setActive(true);
+    h.engine->runFrames(3);
+    EXPECT_GT((CameraView(camera, 0.5625f).position() - rig.transform().position()).length(), 0.01f);
+    h.engine->runFrames(30);
+    EXPECT_EQ(CameraView(camera, 0.5625f).position(), rig.transform().position());
 }
 
 // A meter's clip drains its image: the fill amount follows the keys, and only an image takes it.

@@ -196,6 +196,29 @@ TEST_F(UiDrawListTest, ALabelsPlateIsDrawnBehindItsTextWhileItHasText) {
     EXPECT_EQ(list.items().size(), 2u);
 }
 
+// Shown again, a flash starts opaque and fades away, and a card grows into place with its
+// contents about its pivot, overshooting a little before it settles.
+TEST_F(UiDrawListTest, AFlashFadesAndACardPopsInEachTimeTheyAreShown) {
+    playImage->fadeOut = 0.5f;
+    playButton->getComponent<UiElement>()->popIn = 0.25f;
+    playButton->setActive(false);
+    h.engine->runFrames(60);
+    playButton->setActive(true);
+    build();
+    const SpriteQuad shown = sprite(0);
+    EXPECT_EQ(shown.color.a, 1.0f);
+    EXPECT_NEAR(shown.rect.size.x, 300 * 0.7f, 1e-3f);
+    EXPECT_EQ(shown.rect.origin + shown.rect.size * 0.5f, (Vec2{360, 900}));  // grows about its centre
+    h.engine->runFrames(12);  // 0.2 s: past the settled size, coming back
+    build();
+    EXPECT_GT(sprite(0).rect.size.x, 300.0f);
+    EXPECT_NEAR(sprite(0).color.a, 0.6f, 0.01f);
+    h.engine->runFrames(30);
+    build();
+    ASSERT_EQ(list.items().size(), 2u);  // the image has faded away: the label and the bar are left
+    EXPECT_EQ(std::get<TextRun>(list.items().at(0)).color, Rgba::white());
+}
+
 TEST_F(UiDrawListTest, LabelTextIsSetInsideItsRectangle) {
     playLabel->text = "PLAY THE WHOLE GAME AGAIN";
     build();

@@ -89,6 +89,11 @@ public:
         lastFieldHolding({ValueKind::String}, "text").rules.names = NameRule::Sprite;
         return *this;
     }
+    // The text names a sound of the library, or is empty (none).
+    ClassBuilder& sound() {
+        lastFieldHolding({ValueKind::String}, "text").rules.names = NameRule::Sound;
+        return *this;
+    }
     // Every object the reference field names carries a C as well.
     template <class C>
     ClassBuilder& needs() {

@@ -34,9 +34,9 @@ struct NumberRange {
     std::string refusal(std::string_view name) const;
 };
 
-// The names a text field takes: any text, a mesh made in code, or a sprite of the library (or
-// none: an empty name).
-enum class NameRule : uint8_t { Any, Mesh, Sprite };
+// The names a text field takes: any text, a mesh made in code, or a sprite or a sound of the
+// library (or none: an empty name).
+enum class NameRule : uint8_t { Any, Mesh, Sprite, Sound };
 
 // What a field's value must be beyond its type.
 struct FieldRules {

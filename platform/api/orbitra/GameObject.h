@@ -41,6 +41,9 @@ public:
     uint32_t id() const { return id_; }
     // Engine time when the object was made (effects that play out from their creation use it).
     double createdAt() const { return createdAt_; }
+    // Engine time when the object last became active in the hierarchy, its creation at first
+    // (effects that play out each time something is shown, such as a flash, use it).
+    double shownAt() const { return shownAt_; }
     ObjectHandle handle() const { return handle_; }
     World& world() const { return *world_; }
 
@@ -104,6 +107,7 @@ private:
     TagId tag_;
     uint32_t id_;
     double createdAt_;
+    double shownAt_;
     ObjectHandle handle_;
     GameObject* parent_;
     std::vector<GameObject*> children_;

@@ -74,6 +74,9 @@ public:
     // Distances of the near and far clipping planes in front of the camera.
     float nearClip = 0.3f;
     float farClip = 300.0f;
+    // Seconds the view shakes each time it is shown (a hit), and how far it strays, in world units.
+    float shake = 0.0f;
+    float shakeAmount = 0.15f;
 };
 
 // A directional light shining along its object's forward axis.

@@ -81,6 +81,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 size{100.0f, 100.0f};
+    // Seconds over which the element grows into its place each time it is shown (a card that
+    // pops up); 0 for none.
+    float popIn = 0.0f;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -114,6 +117,8 @@ public:
     FillDirection fillDirection = FillDirection::Horizontal;
     // Takes presses so that nothing beneath it does (modal panels).
     bool blocksPresses = false;
+    // Seconds over which the image fades away each time it is shown (a flash); 0 for none.
+    float fadeOut = 0.0f;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
