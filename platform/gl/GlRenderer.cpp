@@ -58,14 +58,16 @@ void GlRenderer::drawCamera(const World& world, double time) {
     const int width = target_->width();
     const int height = target_->height();
     scene_->drawCamera(world, *camera, width, height, time);
-    ui_->drawWorldText(world,
-                       CameraView(*camera, static_cast<float>(width) / static_cast<float>(height)).viewProjection());
+    const Mat4 viewProjection =
+        CameraView(*camera, static_cast<float>(width) / static_cast<float>(height)).viewProjection();
+    ui_->drawWorldText(world, viewProjection, false);
     const BlurEffect* blur = camera->gameObject().getComponent<BlurEffect>();
     if (blur != nullptr && blur->enabled) {
         blur_->apply(target_->colorTexture(), width, height, blur->radius);
         // The blur draws through framebuffers of its own.
         target_->bind(width, height);
     }
+    ui_->drawWorldText(world, viewProjection, true);
 }
 
 void GlRenderer::present(const CanvasViewport& viewport, int windowWidth, int windowHeight) {

@@ -66,12 +66,12 @@ void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewp
     drawBatch(canvasProjection(), false);
 }
 
-void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection) {
+void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection, bool sharp) {
     batch_.clear();
     for (const GameObject* object : world.objects()) {
         const WorldText* text = object->getComponent<WorldText>();
-        if (text == nullptr || !text->enabled || !object->alive() || !object->activeInHierarchy() ||
-            text->text.empty()) {
+        if (text == nullptr || !text->enabled || text->sharp != sharp || !object->alive() ||
+            !object->activeInHierarchy() || text->text.empty()) {
             continue;
         }
         list_.clear();

@@ -36,8 +36,8 @@ public:
     void drawCanvases(const World& world, int viewportWidth, int viewportHeight, std::optional<Vec2> heldPoint);
     // Every active world text at its object's pose: centred on the object, capitals `size` high,
     // read from the side its object's -z faces. Tested against the depth buffer, never writing
-    // it, and not fogged.
-    void drawWorldText(const World& world, const Mat4& viewProjection);
+    // it, and not fogged. sharp: the texts drawn after the blur, or those before it.
+    void drawWorldText(const World& world, const Mat4& viewProjection, bool sharp);
     // Immediately, over the current viewport, in canvas units. An unknown sprite throws EngineError.
     void drawOverlayPanel(const std::string& sprite, UiRect rect, Rgba color);
     void drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold);

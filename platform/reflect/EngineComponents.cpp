@@ -173,7 +173,8 @@ void registerUi(ClassRegistry& r) {
             .field("color", &WorldText::color)
             .field("size", &WorldText::size)
             .atLeast(0.0f)
-            .field("bold", &WorldText::bold);
+            .field("bold", &WorldText::bold)
+            .field("sharp", &WorldText::sharp);
     });
     r.addComponent<Image>([](ClassBuilder<Image>& b) {
         b.field("sprite", &Image::sprite)

@@ -162,6 +162,9 @@ public:
     // The height of a capital letter, in world units.
     float size = 1.0f;
     bool bold = false;
+    // Drawn after its camera's blur, so that a label of a menu standing in the world stays crisp
+    // over the softened scene.
+    bool sharp = false;
 };
 
 }  // namespace orbitra
