@@ -47,6 +47,12 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;
+        // Not every file system answers EEXIST for a folder that is there ("/" under Node), so
+        // only a missing one is made.
+        struct stat info {};
+        if (::stat(made.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            continue;
+        }
         if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
             return "cannot create " + made.string() + ": " + errnoText(errno);
         }
