@@ -36,13 +36,18 @@ run_both() {  # NAME ARGS...: the same run by both runners, each with a fresh da
     local name=$1
     shift
     mkdir "$check/$name-native" "$check/$name-web"
-    ./build/release/orbitra "$@" --data-dir "$check/$name-native" >"$check/$name-native.out"
-    node build/web/orbitra.js "$@" --data-dir "$check/$name-web" >"$check/$name-web.out"
-    if ! cmp -s "$check/$name-native.out" "$check/$name-web.out"; then
-        echo "the web runner's $name differs from the native one's:"
-        diff "$check/$name-native.out" "$check/$name-web.out" | head -n 20
-        exit 1
-    fi
+    ./build/release/orbitra "$@" --data-dir "$check/$name-native" >"$check/$name-native.out" \
+        2>"$check/$name-native.err"
+    node build/web/orbitra.js "$@" --data-dir "$check/$name-web" >"$check/$name-web.out" 2>"$check/$name-web.err"
+    # Standard error too, with the folder names made alike: the web build's store must work as well.
+    sed -i "s|$check/$name-web|$check/$name-native|g" "$check/$name-web.err"
+    for stream in out err; do
+        if ! cmp -s "$check/$name-native.$stream" "$check/$name-web.$stream"; then
+            echo "the web runner's $name differs from the native one's (standard $stream):"
+            diff "$check/$name-native.$stream" "$check/$name-web.$stream" | head -n 20
+            exit 1
+        fi
+    done
     echo "$name: the same $(wc -l <"$check/$name-native.out") lines"
 }
 run_both level-bot

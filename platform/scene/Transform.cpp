@@ -64,22 +64,24 @@ void Transform::markDirty() {
     if (owner_->children().empty()) {
         return;
     }
-    // The subtree from a list rather than by recursion, so any depth is fine.
-    std::vector<Transform*> pending;
-    for (GameObject* child : owner_->children()) {
-        pending.push_back(&child->transform());
-    }
+    // The subtree from a list rather than by recursion, so any depth is fine; the list is kept
+    // between calls, as transforms change every frame.
+    thread_local std::vector<Transform*> pending;
+    pending.clear();
+    const auto queueCleanChildren = [](const Transform& parent) {
+        for (GameObject* child : parent.owner_->children()) {
+            if (!child->transform().dirty_) {
+                pending.push_back(&child->transform());
+            }
+        }
+    };
+    queueCleanChildren(*this);
     while (!pending.empty()) {
         Transform* transform = pending.back();
         pending.pop_back();
-        if (transform->dirty_) {
-            continue;
-        }
         transform->dirty_ = true;
         transform->owner_->transformChanged();
-        for (GameObject* child : transform->owner_->children()) {
-            pending.push_back(&child->transform());
-        }
+        queueCleanChildren(*transform);
     }
 }
 

@@ -47,14 +47,14 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;
-        // An existing folder is fine, whatever mkdir says of it: the browser's file system answers
-        // EINVAL, not EEXIST, for its root.
+        // Not every file system answers EEXIST for a folder that is there ("/" under Node), so
+        // only a missing one is made.
+        struct stat info {};
+        if (::stat(made.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            continue;
+        }
         if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
-            const int error = errno;
-            std::error_code ignored;
-            if (!fs::is_directory(made, ignored)) {
-                return "cannot create " + made.string() + ": " + errnoText(error);
-            }
+            return "cannot create " + made.string() + ": " + errnoText(errno);
         }
     }
     return std::nullopt;
