@@ -37,6 +37,7 @@ public:
             .needs<AnimationPlayer>()
             .field("an", &platformRotation::an)
             .field("currentPlayer", &platformRotation::currentPlayer)
+            .range(0.0f, static_cast<float>(kCharacterCount - 1))
             .field("BtnText", &platformRotation::BtnText)
             .required()
             .field("playerNames", &platformRotation::playerNames)

@@ -61,6 +61,15 @@ TEST(SampleScene, APressOnThePowerUpButtonBeforeItIsReadySteers) {
                             value("@powerUpBtn.interactable", "false")}));
 }
 
+// The shop's index names a character: a script cannot point it past the twelve, where a press
+// would read beyond the shop's lists.
+TEST(SampleScene, TheShopsIndexCannotBeSetPastTheCharacters) {
+    const RunResult run = runGameScript("frames 1\nset platformRotation.currentPlayer 12\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "orbitra: script line 2: platformRotation.currentPlayer: 'currentPlayer' must be within 0..11\n");
+}
+
 TEST(SampleScene, EndlessModeIsRememberedAndLaysRandomSegments) {
     const Lines lines = runGame(
         "set store.endless 1\nset store.highScore 12\nframes 1\nget @lvl.text\nget @mainScreenHighScoreTxt.text\n"
