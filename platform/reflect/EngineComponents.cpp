@@ -146,7 +146,8 @@ void registerUi(ClassRegistry& r) {
             .range(0.0f, 1.0f)
             .field("anchoredPosition", &UiElement::anchoredPosition)
             .field("size", &UiElement::size)
-            .atLeast(0.0f);
+            .atLeast(0.0f)
+            .field("stretch", &UiElement::stretch);
     });
     r.addComponent<TextLabel>([](ClassBuilder<TextLabel>& b) {
         b.field("text", &TextLabel::text)

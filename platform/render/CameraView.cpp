@@ -1,9 +1,21 @@
 #include "render/CameraView.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
 
 namespace orbitra {
+
+float CameraView::verticalFieldOfView(float fieldOfView, float aspect) {
+    if (aspect >= kReferenceAspect) {
+        return fieldOfView;
+    }
+    constexpr float kHalfDegree = std::numbers::pi_v<float> / 360.0f;
+    const float halfTangent = std::tan(fieldOfView * kHalfDegree) * kReferenceAspect / aspect;
+    return std::atan(halfTangent) / kHalfDegree;
+}
 
 CameraView::CameraView(const Camera& camera, float aspect) {
     const Transform& pose = camera.gameObject().transform();
@@ -13,7 +25,8 @@ CameraView::CameraView(const Camera& camera, float aspect) {
     right_ = rotation.rotate(Vec3::right());
     up_ = rotation.rotate(Vec3::up());
     view_ = Mat4::view(position_, rotation);
-    projection_ = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+    projection_ =
+        Mat4::perspective(verticalFieldOfView(camera.fieldOfView, aspect), aspect, camera.nearClip, camera.farClip);
     viewProjection_ = projection_ * view_;
     // Each clip plane is the last row of the matrix plus or minus one of the others.
     const Mat4& m = viewProjection_;

@@ -81,6 +81,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 size{100.0f, 100.0f};
+    // Fills the parent's rectangle whatever its size (a full-screen backdrop or touch area); the
+    // anchor, pivot, position and size are then unused.
+    bool stretch = false;
 };
 
 enum class TextAlign { Left, Center, Right };
