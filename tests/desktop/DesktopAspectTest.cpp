@@ -147,6 +147,10 @@ TEST_P(DesktopAspectTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdges) {
               0.08)
         << "the title";
     {
+        SCOPED_TRACE("the continue view");
+        expectNoBandOverTheContinueView(loadShot(shots, "continue.png", run, aspect.height));
+    }
+    {
         SCOPED_TRACE("the game-over card");
         expectCardTitle(loadShot(shots, "game-over.png", run, aspect.height), layout.gameOverTitle,
                         layout.gameOverCard);

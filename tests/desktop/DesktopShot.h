@@ -56,6 +56,13 @@ inline Pixel toPixel(Rgba c) {
             static_cast<int>(std::lround(c.b * 255))};
 }
 
+// The blurred view behind the continue card clears to the sky's colour, so no dark band stands
+// above the far track: the top of the picture matches the dimmed sky below it.
+inline void expectNoBandOverTheContinueView(const Shot& s) {
+    const Pixel sky = s.at(680, 130);
+    EXPECT_GT(s.share({{300, 0}, {400, 30}}, [&](int x, int y) { return distance(s.at(x, y), sky) <= 24; }), 0.95);
+}
+
 // The shot as written, or a black picture (and a failure) when it is missing. A window's shots
 // are 720 wide and 1280 high unless it is taller.
 inline Shot loadShot(const std::filesystem::path& shots, const char* name, const DesktopRun& run, int height = 1280) {
