@@ -60,7 +60,7 @@ void AdCard::draw(GlUiRenderer& ui, double now) const {
     }
     const bool rewarded = shown_->request.placement == "rewardedVideo";
     const int left = secondsLeft(now);
-    ui.drawOverlayPanel("dim", {{0, 0}, {720, 1280}}, {1, 1, 1, 1});
+    ui.drawOverlayPanel("dim", ui.canvasRect(), {1, 1, 1, 1});
     ui.drawOverlayPanel("card", {{60, 300}, {600, 680}}, {1, 1, 1, 1});
     ui.drawOverlayText("ADVERTISEMENT", {{60, 330}, {600, 50}}, 26, kSoftInk, true);
     ui.drawOverlayText("ORBITRA", {{60, 420}, {600, 110}}, 84, kAccent, true);

@@ -106,6 +106,7 @@ void DesktopGame::stepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         // Only the latest frame is drawn; it is drawn in its frame's render phase.
         drawInFrame_ = i + 1 == count;
+        fitCanvas();
         engine_.runFrame();
         afterFrame();
     }
@@ -113,6 +114,11 @@ void DesktopGame::stepFrames(int count) {
 }
 
 void DesktopGame::afterFrame() { sound_->play(engine_.audio()); }
+
+void DesktopGame::fitCanvas() {
+    engine_.world().setCanvasHeight(
+        CanvasViewport(window_.framebufferWidth(), window_.framebufferHeight()).canvasHeight());
+}
 
 void DesktopGame::handle(const WindowEvent& event) {
     Input& input = engine_.input();
@@ -149,6 +155,7 @@ std::optional<Vec2> DesktopGame::heldCanvasPoint() const {
 
 double DesktopGame::drawFrame() {
     const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
+    engine_.world().setCanvasHeight(viewport.canvasHeight());
     const double start = DesktopWindow::now();
     renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
     card_.draw(renderer_->ui(), start);

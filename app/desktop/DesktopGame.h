@@ -56,6 +56,8 @@ private:
     void handle(const WindowEvent& event);
     void stepFrames(int count);
     void afterFrame();
+    // The world's canvas takes the window's shape.
+    void fitCanvas();
     void writePendingScreenshot();
     void addScreenshotCommand(ScriptRunner& runner);
     std::optional<Vec2> heldCanvasPoint() const;

@@ -94,6 +94,7 @@ void WebGame::stepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         // Only the latest frame is drawn; it is drawn in its frame's render phase.
         drawInFrame_ = i + 1 == count;
+        engine_.world().setCanvasHeight(CanvasViewport(width_, height_).canvasHeight());
         engine_.runFrame();
         afterFrame();
     }
@@ -111,6 +112,7 @@ void WebGame::afterFrame() {
 
 void WebGame::drawFrame() {
     const CanvasViewport viewport(width_, height_);
+    engine_.world().setCanvasHeight(viewport.canvasHeight());
     renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
     card_.draw(renderer_->ui(), now_);
     renderer_->present(viewport, width_, height_);

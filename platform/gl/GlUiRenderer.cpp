@@ -8,6 +8,7 @@
 #include "orbitra/EngineError.h"
 #include "orbitra/Ui.h"
 #include "scene/World.h"
+#include "ui/CanvasArea.h"
 #include "ui/FontAtlas.h"
 
 namespace orbitra {
@@ -39,8 +40,9 @@ GLuint uploadAtlases(const FontAtlas& regular, const FontAtlas& bold) {
     return texture;
 }
 
-Mat4 canvasProjection() {
-    return Mat4::orthographic(0.0f, Canvas::kReferenceSize.x, Canvas::kReferenceSize.y, 0.0f, -1.0f, 1.0f);
+Mat4 canvasProjection(UiRect area) {
+    return Mat4::orthographic(area.origin.x, area.origin.x + area.size.x, area.origin.y + area.size.y, area.origin.y,
+                              -1.0f, 1.0f);
 }
 
 // From layout coordinates (y down, laid out at kWorldLayoutSize) to the text's place in the world.
@@ -61,9 +63,10 @@ GlUiRenderer::~GlUiRenderer() { glDeleteTextures(1, &atlas_); }
 void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewportHeight,
                                 std::optional<Vec2> heldPoint) {
     glViewport(0, 0, viewportWidth, viewportHeight);
+    area_ = canvasArea(world.canvasHeight());
     list_.build(world, heldPoint);
     batchList();
-    drawBatch(canvasProjection(), false);
+    drawBatch(canvasProjection(area_), false);
 }
 
 void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection, bool sharp) {
@@ -88,14 +91,14 @@ void GlUiRenderer::drawOverlayPanel(const std::string& sprite, UiRect rect, Rgba
     list_.clear();
     list_.addSprite(sprite, rect, color);
     batchList();
-    drawBatch(canvasProjection(), false);
+    drawBatch(canvasProjection(area_), false);
 }
 
 void GlUiRenderer::drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold) {
     list_.clear();
     list_.addText(text, rect, size, TextAlign::Center, color, bold);
     batchList();
-    drawBatch(canvasProjection(), false);
+    drawBatch(canvasProjection(area_), false);
 }
 
 void GlUiRenderer::batchList() {

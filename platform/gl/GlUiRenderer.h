@@ -10,6 +10,7 @@
 #include "math/Mat4.h"
 #include "math/Rgba.h"
 #include "math/Vec2.h"
+#include "ui/CanvasArea.h"
 #include "ui/UiDrawList.h"
 #include "ui/UiRect.h"
 
@@ -19,9 +20,9 @@ class AssetLibrary;
 class FontAtlas;
 class World;
 
-// Draws the UI over whatever the bound framebuffer holds: the canvases (the 720 x 1280 canvas
-// stretched over the whole viewport), the 3D texts of the scene, and a front end's own panels.
-// Everything is alpha-blended and drawn as one batch per call; the GL state it changes (blending,
+// Draws the UI over whatever the bound framebuffer holds: the canvases (the world's canvas,
+// 720 wide and as tall as its canvas height, stretched over the whole viewport), the 3D texts of the scene, and a front
+// end's own panels. Everything is alpha-blended and drawn as one batch per call; the GL state it changes (blending,
 // depth test and writes, face culling) is put back as it was. Needs a current GL ES 3.0 context;
 // the fonts must outlive it.
 class GlUiRenderer {
@@ -38,9 +39,12 @@ public:
     // read from the side its object's -z faces. Tested against the depth buffer, never writing
     // it, and not fogged. sharp: the texts drawn after the blur, or those before it.
     void drawWorldText(const World& world, const Mat4& viewProjection, bool sharp);
-    // Immediately, over the current viewport, in canvas units. An unknown sprite throws EngineError.
+    // Immediately, over the current viewport, in the canvas units of the last drawCanvases. An
+    // unknown sprite throws EngineError.
     void drawOverlayPanel(const std::string& sprite, UiRect rect, Rgba color);
     void drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold);
+    // The whole canvas as last drawn, in canvas units (a taller canvas reaches above 0 and below 1280).
+    UiRect canvasRect() const { return area_; }
 
 private:
     void batchList();
@@ -48,6 +52,8 @@ private:
 
     GlUiShader shader_;
     GLuint atlas_ = 0;
+    // The canvas's rectangle as last drawn; the overlays share it.
+    UiRect area_ = canvasArea(Canvas::kReferenceSize.y);
     UiDrawList list_;
     GlUiBatch batch_;
 };

@@ -153,7 +153,8 @@ void registerUi(ClassRegistry& r) {
             .field("size", &UiElement::size)
             .atLeast(0.0f)
             .field("popIn", &UiElement::popIn)
-            .atLeast(0.0f);
+            .atLeast(0.0f)
+            .field("stretch", &UiElement::stretch);
     });
     r.addComponent<TextLabel>([](ClassBuilder<TextLabel>& b) {
         b.field("text", &TextLabel::text)

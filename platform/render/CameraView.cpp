@@ -1,6 +1,7 @@
 #include "render/CameraView.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/Engine.h"
 #include "orbitra/GameObject.h"
@@ -23,6 +24,15 @@ Vec3 CameraView::shakeOffset(const Camera& camera) const {
     return right_ * (strength * std::sin(age * 83.0f)) + up_ * (strength * std::sin(age * 61.0f + 1.3f));
 }
 
+float CameraView::verticalFieldOfView(float fieldOfView, float aspect) {
+    if (aspect >= kReferenceAspect) {
+        return fieldOfView;
+    }
+    constexpr float kHalfDegree = std::numbers::pi_v<float> / 360.0f;
+    const float halfTangent = std::tan(fieldOfView * kHalfDegree) * kReferenceAspect / aspect;
+    return std::atan(halfTangent) / kHalfDegree;
+}
+
 CameraView::CameraView(const Camera& camera, float aspect) {
     const Transform& pose = camera.gameObject().transform();
     const Quat rotation = pose.rotation();
@@ -31,7 +41,8 @@ CameraView::CameraView(const Camera& camera, float aspect) {
     up_ = rotation.rotate(Vec3::up());
     position_ = pose.position() + shakeOffset(camera);
     view_ = Mat4::view(position_, rotation);  // the shaken position: the wobble moves the whole view
-    projection_ = Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+    projection_ =
+        Mat4::perspective(verticalFieldOfView(camera.fieldOfView, aspect), aspect, camera.nearClip, camera.farClip);
     viewProjection_ = projection_ * view_;
     // Each clip plane is the last row of the matrix plus or minus one of the others.
     const Mat4& m = viewProjection_;

@@ -13,7 +13,16 @@ class Camera;
 // projection, where it stands and faces, and a frustum test for culling.
 class CameraView {
 public:
+    // The portrait shape the camera's field of view is given for (9:16).
+    static constexpr float kReferenceAspect = 9.0f / 16.0f;
+
     CameraView(const Camera& camera, float aspect);
+
+    // The vertical angle, in degrees, that a camera of the given vertical field of view (meant for
+    // a 9:16 picture) uses at an aspect: a narrower picture keeps the 9:16 picture's horizontal
+    // angle, so the sides are never cut and the view grows upward and downward; a wider one keeps
+    // the vertical angle.
+    static float verticalFieldOfView(float fieldOfView, float aspect);
 
     const Mat4& view() const { return view_; }
     const Mat4& projection() const { return projection_; }

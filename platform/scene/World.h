@@ -37,6 +37,10 @@ public:
     const TagTable& tags() const { return tags_; }
     RenderSettings& renderSettings() { return renderSettings_; }
     const RenderSettings& renderSettings() const { return renderSettings_; }
+    // The UI canvas's height in canvas units, 720 wide: 1280 unless a front end sets it from its
+    // window's shape (a taller canvas keeps the 720 x 1280 reference area at its centre).
+    float canvasHeight() const { return canvasHeight_; }
+    void setCanvasHeight(float height) { canvasHeight_ = height; }
 
     // An empty object made in code; components added to it wake at once.
     GameObject& createObject(std::string_view name, GameObject* parent = nullptr, std::string_view tag = {});
@@ -104,6 +108,7 @@ private:
     ObjectTable table_;
     TagTable tags_;
     RenderSettings renderSettings_;
+    float canvasHeight_ = 1280.0f;
     uint32_t nextId_ = 1;
     std::vector<GameObject*> objects_;
     std::vector<Behaviour*> behaviours_;

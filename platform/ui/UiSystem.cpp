@@ -4,6 +4,7 @@
 
 #include "orbitra/Ui.h"
 #include "scene/World.h"
+#include "ui/CanvasArea.h"
 
 namespace orbitra {
 
@@ -40,7 +41,7 @@ Component* pressTarget(const GameObject& object) {
 
 std::optional<UiRect> UiSystem::rectOf(const GameObject& object) const {
     if (object.getComponent<Canvas>() != nullptr) {
-        return UiRect{{0.0f, 0.0f}, Canvas::kReferenceSize};
+        return canvasArea(world_->canvasHeight());
     }
     const GameObject* parent = object.parent();
     if (parent == nullptr) {
@@ -51,7 +52,7 @@ std::optional<UiRect> UiSystem::rectOf(const GameObject& object) const {
         return std::nullopt;
     }
     const UiElement* element = object.getComponent<UiElement>();
-    if (element == nullptr) {
+    if (element == nullptr || element->stretch) {
         return outer;
     }
     const Vec2 anchorPoint = outer->origin + scale(element->anchor, outer->size);

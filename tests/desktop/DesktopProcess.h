@@ -53,16 +53,17 @@ inline DesktopRun runDesktop(const std::string& display, std::vector<std::string
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
 }
 
-// Runs the window at 720 x 1280 on a virtual display of its own, driven by the script, with its
-// data, script and output in `folder`, which is emptied first.
-inline DesktopRun runScriptedWindow(const std::filesystem::path& folder, const std::string& script) {
+// Runs the window at `size` (720 x 1280 unless given) on a virtual display of its own, driven by
+// the script, with its data, script and output in `folder`, which is emptied first.
+inline DesktopRun runScriptedWindow(const std::filesystem::path& folder, const std::string& script,
+                                    const std::string& size = "720x1280") {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     const std::filesystem::path scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
     const XvfbDisplay display;
     return runDesktop(display.display(),
-                      {"--size", "720x1280", "--data-dir", (folder / "data").string(), "--script", scriptFile.string()},
+                      {"--size", size, "--data-dir", (folder / "data").string(), "--script", scriptFile.string()},
                       folder);
 }
 

@@ -131,13 +131,6 @@ void expectCountdownChanged(const Shot& first, const Shot& second, const Expecte
         0.03);
 }
 
-// The blurred view behind the continue card clears to the sky's colour, so no dark band stands
-// above the far track: the top of the picture matches the dimmed sky below it.
-void expectNoBandOverTheContinueView(const Shot& s) {
-    const Pixel sky = s.at(680, 130);
-    EXPECT_GT(s.share({{300, 0}, {400, 30}}, [&](int x, int y) { return distance(s.at(x, y), sky) <= 24; }), 0.95);
-}
-
 void expectClearedTitle(const Shot& s, const Expected& expected) {
     const UiRect card = expected.clearedCard;
     const Pixel cardColour =

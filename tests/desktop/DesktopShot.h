@@ -56,15 +56,23 @@ inline Pixel toPixel(Rgba c) {
             static_cast<int>(std::lround(c.b * 255))};
 }
 
-// The shot as written, or a black picture (and a failure) when it is missing.
-inline Shot loadShot(const std::filesystem::path& shots, const char* name, const DesktopRun& run) {
+// The blurred view behind the continue card clears to the sky's colour, so no dark band stands
+// above the far track: the top of the picture matches the dimmed sky below it.
+inline void expectNoBandOverTheContinueView(const Shot& s) {
+    const Pixel sky = s.at(680, 130);
+    EXPECT_GT(s.share({{300, 0}, {400, 30}}, [&](int x, int y) { return distance(s.at(x, y), sky) <= 24; }), 0.95);
+}
+
+// The shot as written, or a black picture (and a failure) when it is missing. A window's shots
+// are 720 wide and 1280 high unless it is taller.
+inline Shot loadShot(const std::filesystem::path& shots, const char* name, const DesktopRun& run, int height = 1280) {
     std::optional<PngImage> image = readPng(shots / name);
     EXPECT_TRUE(image) << name << " was not written; stderr: " << run.err;
     if (!image) {
-        return {PngImage{720, 1280, std::vector<uint8_t>(720u * 1280u * 4u)}};
+        return {PngImage{720, height, std::vector<uint8_t>(720u * static_cast<std::size_t>(height) * 4u)}};
     }
     EXPECT_EQ(image->width, 720);
-    EXPECT_EQ(image->height, 1280);
+    EXPECT_EQ(image->height, height);
     return {*std::move(image)};
 }
 

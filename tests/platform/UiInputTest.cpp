@@ -2,6 +2,7 @@
 
 #include "TestBehaviours.h"
 #include "orbitra/Ui.h"
+#include "scene/World.h"
 #include "ui/UiSystem.h"
 
 namespace orbitra::test {
@@ -94,6 +95,32 @@ TEST_F(UiTest, ABlockingPanelCoversWhatIsBeneathIt) {
     panel.addComponent<Image>().blocksPresses = true;
     EXPECT_EQ(pressAt({360, 640}), Events{});
     EXPECT_EQ(pressAt({360, 100}), Events{"touch"});
+}
+
+// On a 9:19.5 canvas (1560 high) the reference area is the centre: the canvas spans y -140..1420.
+// What is anchored at the bottom follows the bottom edge, at the top the top edge, at the centre
+// stays put; a stretched element fills the whole canvas and takes presses anywhere on it.
+TEST_F(UiTest, ATallCanvasKeepsElementsAtTheirEdgesAndStretchedOnesFillIt) {
+    h.world().setCanvasHeight(1560.0f);
+    touch->getComponent<UiElement>()->stretch = true;
+    GameObject& title = element("title", {0.5f, 0.0f}, {0, 100}, {400, 80});
+    GameObject& centre = element("centre", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    const UiSystem ui(h.world());
+    struct Case {
+        const GameObject* object;
+        Vec2 origin, size;
+    };
+    for (const Case& c : {Case{payButton, {210, 1260}, {300, 120}}, Case{&title, {160, -80}, {400, 80}},
+                          Case{&centre, {260, 540}, {200, 200}}, Case{touch, {0, -140}, {720, 1560}}}) {
+        const auto rect = ui.rectOf(*c.object);
+        ASSERT_TRUE(rect) << c.object->name();
+        EXPECT_EQ(rect->origin, c.origin) << c.object->name();
+        EXPECT_EQ(rect->size, c.size) << c.object->name();
+    }
+    EXPECT_EQ(pressAt({360, 1320}), Events{"pay"});
+    EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});
+    EXPECT_EQ(pressAt({20, -130}), Events{"touch"});
+    EXPECT_EQ(pressAt({20, 1410}), Events{"touch"});
 }
 
 TEST_F(UiTest, ATapFindsTheActiveTouchAreaOrNothing) {

@@ -8,11 +8,13 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const h = require('./harness.js');
 
-// Places on the 720 x 1280 canvas, from the main screen's layout.
-const kSoundSwitch = [643, 75];
-const kEndlessButton = [520, 979];
-const kLevelsButton = [197, 979];
-const kWatchVideo = [360, 883];
+// Places on the reference 720 x 1280 layout, from the main screen's layout, with the height their
+// element is anchored at (0 the top edge, 1 the bottom, 0.5 the centre).
+const kSoundSwitch = [643, 75, 0];
+const kEndlessButton = [520, 979, 1];
+const kLevelsButton = [197, 979, 1];
+const kWatchVideo = [360, 883, 0.5];
+const kOpenRoad = [360, 960, 0.5];
 
 let server;
 let browser;
@@ -43,12 +45,60 @@ test('the page loads without a console error and draws a portrait picture', asyn
     const box = canvas.getBoundingClientRect();
     return {width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height};
   });
-  // The canvas keeps 9:16 and has the device's pixels, not the CSS ones.
-  assert.ok(Math.abs(size.cssWidth / size.cssHeight - 9 / 16) < 0.01, JSON.stringify(size));
+  // The canvas fills the page and has the device's pixels, not the CSS ones.
+  assert.equal(size.cssWidth, 390, JSON.stringify(size));
+  assert.equal(size.cssHeight, 780, JSON.stringify(size));
   assert.equal(size.width, Math.round(size.cssWidth * 2));
   const picture = await h.pictureOf(page, await h.shot(page, 'main.png'));
   assert.ok(picture.height > picture.width, JSON.stringify(picture));
   assert.ok(picture.colours > 100, `a blank picture: ${picture.colours} colours`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A tall phone, 9:19.5: the picture reaches the page's top and bottom edges, and the mode buttons
+// answer at the bottom, where the taller layout puts them.
+test('a tall phone page is filled to its edges with the mode buttons at its bottom', async () => {
+  const context = await browser.newContext({viewport: {width: 360, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 30');
+  const png = await h.shot(page, 'tall-main.png');
+  const picture = await h.pictureOf(page, png);
+  assert.deepEqual([picture.width, picture.height], [720, 1560]);
+  const [top, bottom, left, right] = await h.blackShares(page, png, [
+    [0, 0, 1, 0.005],
+    [0, 0.995, 1, 0.005],
+    [0, 0, 0.01, 1],
+    [0.99, 0, 0.01, 1],
+  ]);
+  assert.ok(Math.max(top, bottom, left, right) < 0.05, `bars: ${[top, bottom, left, right]}`);
+  await h.clickCanvas(page, ...kEndlessButton);
+  await h.command(page, 'frames 30');
+  assert.equal(await h.getValue(page, 'store.endless'), 1);
+  await h.clickCanvas(page, ...kLevelsButton);
+  await h.command(page, 'frames 30');
+  assert.equal(await h.getValue(page, 'store.endless'), 0);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A landscape page shows the 9:16 picture, centred between bars, and its controls still answer.
+test('a landscape page shows a 9:16 picture centred between bars', async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}, deviceScaleFactor: 1});
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 30');
+  const png = await h.shot(page, 'landscape-main.png');
+  // The picture is 304 of the 960 pixels wide, from 328 to 632.
+  const [leftBar, rightBar, picture] = await h.blackShares(page, png, [
+    [0, 0, 0.3, 1],
+    [0.7, 0, 0.3, 1],
+    [0.36, 0, 0.28, 1],
+  ]);
+  assert.ok(leftBar > 0.99 && rightBar > 0.99, `bars: ${[leftBar, rightBar]}`);
+  assert.ok(picture < 0.05, `picture: ${picture}`);
+  await h.clickCanvas(page, ...kEndlessButton);
+  await h.command(page, 'frames 30');
+  assert.equal(await h.getValue(page, 'store.endless'), 1);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -58,7 +108,8 @@ test('a tap starts a run, the run moves, and a hit opens the continue screen', a
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   const startZ = (await h.getValue(page, '@playerHolder.position'))[2];
-  await page.locator('#canvas').tap({position: {x: 195, y: 500}});
+  // A finger on the open road below TAP TO PLAY, clear of every button.
+  await page.locator('#canvas').tap({position: await h.canvasPosition(page, ...kOpenRoad)});
   assert.ok(await h.waitFor(page, 'gameManager.gameStart', true, 180), 'the run has started');
   await h.command(page, 'seconds 1');
   const movedZ = (await h.getValue(page, '@playerHolder.position'))[2];
@@ -177,10 +228,10 @@ test('orbitra.command answers as the runner does, errors included', async () => 
 });
 
 // More places on the canvas.
-const kShareToggle = [532, 76];
-const kShareButton = [190, 1069];
-const kPromotionButton = [556, 372];
-const kExitYes = [230, 719];
+const kShareToggle = [532, 76, 0];
+const kShareButton = [190, 1069, 1];
+const kPromotionButton = [556, 372, 0];
+const kExitYes = [230, 719, 0.5];
 
 test('sound starts at the first touch; a hidden tab is a loss of focus', async () => {
   const context = await phone();

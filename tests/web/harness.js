@@ -98,10 +98,36 @@ async function waitFor(page, scenePath, value, frames) {
   return false;
 }
 
-// A mouse click at a point of the 720 x 1280 canvas, wherever the page placed and scaled it.
-async function clickCanvas(page, x, y) {
+// Where the game draws its picture on a canvas of the given CSS size, as the engine places it: the
+// canvas is 720 wide and 1280..1680 high following the page's shape, the 720 x 1280 reference
+// area at its centre; beyond 9:21 or wider than 9:16 the picture keeps that bound's shape, centred.
+function pictureIn(width, height) {
+  const canvasHeight = Math.min(Math.max((720 * height) / width, 1280), 1680);
+  const scale = Math.min(width / 720, height / canvasHeight);
+  return {
+    canvasHeight,
+    scale,
+    x: (width - 720 * scale) / 2,
+    y: (height - canvasHeight * scale) / 2,
+  };
+}
+
+// Where a point of the reference 720 x 1280 layout is on the page's canvas element, in CSS pixels
+// from its top-left corner, wherever the page placed and scaled the picture. `anchor` is the
+// height the point's element is anchored at: 0 follows the top edge of a taller canvas, 1 the
+// bottom edge, 0.5 stays at the centre.
+async function canvasPosition(page, x, y, anchor = 0.5) {
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + (x * box.width) / 720, box.y + (y * box.height) / 1280);
+  const picture = pictureIn(box.width, box.height);
+  const fromTop = y + anchor * (picture.canvasHeight - 1280);
+  return {x: picture.x + x * picture.scale, y: picture.y + fromTop * picture.scale};
+}
+
+// A mouse click at a point of the reference layout (see canvasPosition).
+async function clickCanvas(page, x, y, anchor = 0.5) {
+  const box = await page.locator('#canvas').boundingBox();
+  const at = await canvasPosition(page, x, y, anchor);
+  await page.mouse.click(box.x + at.x, box.y + at.y);
 }
 
 // Keeps a screenshot of the canvas in the test artifacts and returns the PNG's bytes.
@@ -127,10 +153,40 @@ function pictureOf(page, png) {
   }, png.toString('base64'));
 }
 
+// The share of near-black pixels in each rectangle of a PNG, given as [x, y, width, height] in
+// fractions of the picture's size.
+function blackShares(page, png, rects) {
+  return page.evaluate(
+    async ([base64, boxes]) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return boxes.map(([x, y, w, h]) => {
+        const left = Math.floor(x * bitmap.width);
+        const top = Math.floor(y * bitmap.height);
+        const width = Math.max(1, Math.floor(w * bitmap.width));
+        const height = Math.max(1, Math.floor(h * bitmap.height));
+        const pixels = context.getImageData(left, top, width, height).data;
+        let black = 0;
+        for (let i = 0; i < pixels.length; i += 4) {
+          black += Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) <= 10 ? 1 : 0;
+        }
+        return black / (width * height);
+      });
+    },
+    [png.toString('base64'), rects],
+  );
+}
+
 module.exports.openGame = openGame;
 module.exports.command = command;
 module.exports.getValue = getValue;
 module.exports.waitFor = waitFor;
+module.exports.pictureIn = pictureIn;
+module.exports.canvasPosition = canvasPosition;
 module.exports.clickCanvas = clickCanvas;
 module.exports.shot = shot;
 module.exports.pictureOf = pictureOf;
+module.exports.blackShares = blackShares;

@@ -4,7 +4,6 @@
 'use strict';
 
 (function () {
-  const kAspect = 9 / 16;
   const kDataFolder = '/data';
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
@@ -36,10 +35,11 @@
   };
 
   // --- the canvas ------------------------------------------------------------------------
-  // Portrait, 9:16, as large as the window allows; its pixels are the CSS size times the ratio.
+  // The whole window; its pixels are the CSS size times the ratio. The game fills any portrait
+  // shape from 9:16 to 9:21 and draws bars itself beyond them (a landscape window shows 9:16).
   function fitCanvas() {
-    const width = Math.min(window.innerWidth, window.innerHeight * kAspect);
-    const height = width / kAspect;
+    const width = window.innerWidth;
+    const height = window.innerHeight;
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';

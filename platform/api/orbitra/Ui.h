@@ -84,6 +84,9 @@ public:
     // Seconds over which the element grows into its place each time it is shown (a card that
     // pops up); 0 for none.
     float popIn = 0.0f;
+    // Fills the parent's rectangle whatever its size (a full-screen backdrop or touch area); the
+    // anchor, pivot, position and size are then unused.
+    bool stretch = false;
 };
 
 enum class TextAlign { Left, Center, Right };
