@@ -117,6 +117,9 @@ test('a tap starts a run, the run moves, and a hit opens the continue screen', a
   await h.shot(page, 'run.png');
   // Nobody turns, so the body meets the track's first hurdle.
   assert.ok(await h.waitFor(page, '@continueScreen.visible', true, 900), 'the continue screen opens');
+  // The first hit with the network up may show an interstitial over it (every third hit does);
+  // no frame runs until that card has closed.
+  await h.command(page, 'frames 1');
   await h.shot(page, 'continue.png');
   // WATCH VIDEO: the window's advertisement card, drawn in the canvas; the game waits behind it.
   await h.clickCanvas(page, ...kWatchVideo);
