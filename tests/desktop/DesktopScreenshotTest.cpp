@@ -3,23 +3,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "DesktopProcess.h"
 #include "DesktopShot.h"
-#include "GameClasses.h"
-#include "GameRules.h"
 #include "XvfbDisplay.h"
-#include "local/LocalEngine.h"
-#include "orbitra/ClassRegistry.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
 #include "render/CameraView.h"
 #include "render/PngFile.h"
-#include "setup/GameSetup.h"
-#include "store/SettingsStore.h"
+#include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 #include "ui/UiSystem.h"
 
@@ -64,16 +57,8 @@ struct Expected {
 
 Expected expectedLayout() {
     restoreProcessStartFields();
-    ClassRegistry classes;
-    game::registerGameClasses(classes);
-    std::ostringstream err;
-    const std::optional<GameData> data = loadGameData(ORBITRA_ASSETS_DIR, classes, err);
-    EXPECT_TRUE(data) << err.str();
-    SettingsStore settings{fs::path{}};
-    LocalEngine local(classes, data->assets, settings);
-    Engine& engine = local.engine();
-    engine.setBuildConfig(data->config);
-    engine.loadScene(game::kMainScene);
+    GameSession game;
+    Engine& engine = game.engine();
     engine.runFrames(30);
     World& world = engine.world();
     const UiSystem ui(world);

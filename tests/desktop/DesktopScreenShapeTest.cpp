@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "DesktopProcess.h"
 #include "DesktopShot.h"
-#include "GameClasses.h"
-#include "GameRules.h"
 #include "XvfbDisplay.h"
-#include "local/LocalEngine.h"
-#include "orbitra/ClassRegistry.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
 #include "scene/World.h"
-#include "setup/GameSetup.h"
-#include "store/SettingsStore.h"
+#include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 #include "ui/CanvasArea.h"
 #include "ui/UiSystem.h"
@@ -67,16 +60,8 @@ struct Layout {
 
 Layout expectedLayout(float canvasHeight) {
     restoreProcessStartFields();
-    ClassRegistry classes;
-    game::registerGameClasses(classes);
-    std::ostringstream err;
-    const std::optional<GameData> data = loadGameData(ORBITRA_ASSETS_DIR, classes, err);
-    EXPECT_TRUE(data) << err.str();
-    SettingsStore settings{fs::path{}};
-    LocalEngine local(classes, data->assets, settings);
-    Engine& engine = local.engine();
-    engine.setBuildConfig(data->config);
-    engine.loadScene(game::kMainScene);
+    GameSession game;
+    Engine& engine = game.engine();
     engine.runFrames(30);
     World& world = engine.world();
     world.setCanvasHeight(canvasHeight);
@@ -121,9 +106,9 @@ std::string shapeName(const ::testing::TestParamInfo<Aspect>& shape) {
     return shape.param.height == 1280 ? "Ratio9x16" : "Ratio9x19_5";
 }
 
-class DesktopAspectTest : public ::testing::TestWithParam<Aspect> {};
+class DesktopScreenShapeTest : public ::testing::TestWithParam<Aspect> {};
 
-TEST_P(DesktopAspectTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdges) {
+TEST_P(DesktopScreenShapeTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdges) {
     const Aspect aspect = GetParam();
     const fs::path shots = shotsFor(aspect);
     const DesktopRun run = runScriptedWindow(shots, script(shots), "720x" + std::to_string(aspect.height));
@@ -162,7 +147,7 @@ TEST_P(DesktopAspectTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DesktopAspectTest, ::testing::Values(Aspect{"9x16", 1280}, Aspect{"9x19.5", 1560}),
+INSTANTIATE_TEST_SUITE_P(Shapes, DesktopScreenShapeTest, ::testing::Values(Aspect{"9x16", 1280}, Aspect{"9x19.5", 1560}),
                          shapeName);
 
 }  // namespace
