@@ -147,8 +147,8 @@ TEST_P(DesktopScreenShapeTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdge
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DesktopScreenShapeTest, ::testing::Values(Aspect{"9x16", 1280}, Aspect{"9x19.5", 1560}),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, DesktopScreenShapeTest,
+                         ::testing::Values(Aspect{"9x16", 1280}, Aspect{"9x19.5", 1560}), shapeName);
 
 }  // namespace
 }  // namespace orbitra::test
