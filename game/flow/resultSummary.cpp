@@ -6,6 +6,7 @@
 
 #include "GameRules.h"
 #include "flow/gameManager.h"
+#include "flow/levelProgress.h"
 #include "track/frameManager.h"
 
 namespace orbitra::game {
@@ -32,7 +33,7 @@ std::string resultSummary::levelText() const {
     if (gameManager::EndlessMode) {
         return "";  // the endless screen shows the score instead
     }
-    const int32_t stored = readSetting("gameLevel");
+    const int32_t stored = levelProgress(*this).current();
     const int32_t played = afterClearing ? stored : stored + 1;
     return played >= 1 && played <= kLevelCount ? "LEVEL " + std::to_string(played) : "ALL LEVELS CLEARED";
 }
