@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+    # compiles an unchanged file once, across builds and clones
+    ccache
     # the debug build: clang and its sanitizer runtimes
     clang libclang-rt-dev
     # the web build: emscripten, and acorn for its JavaScript optimiser (found through NODE_PATH);
