@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the code's form without changing it: the layout against .clang-format, then the checks of
-# .clang-tidy over every source file, through the debug build's compile database. Both always run;
-# the exit status is 1 when either found something.
+# .clang-tidy over every source file, through the debug build's compile database (scripts/tidy.py:
+# a file that passed is not analysed again until it, a header it includes, its compile command or
+# .clang-tidy changes; the headers come from the debug build's last compile, so run after it). Both
+# always run; the exit status is 1 when either found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,6 @@ echo "== clang-format (${#sources[@]} files)"
 clang-format --dry-run -Werror "${sources[@]}" || status=1
 echo "== clang-tidy"
 cmake --preset debug >/dev/null
-run-clang-tidy -p build/debug -j "$(nproc)" -quiet "$PWD/(common|platform|game|app|tests|bench)/.*\.cpp$" ||
+python3 scripts/tidy.py -p build/debug -j "$(nproc)" "$PWD/(common|platform|game|app|tests|bench)/.*\.cpp$" ||
     status=1
 exit "$status"

@@ -9,6 +9,8 @@ packages=(
     ccache
     # the debug build: clang and its sanitizer runtimes
     clang libclang-rt-dev
+    # scripts/tidy.py (the cached clang-tidy run)
+    python3
     # the web build: emscripten, and acorn for its JavaScript optimiser (found through NODE_PATH);
     # fonttools cuts the typefaces down to the characters the game draws
     emscripten node-acorn nodejs python3-fonttools

@@ -1,64 +1,98 @@
 #!/usr/bin/env bash
-# Builds Orbitra twice (optimised with g++, and debug with clang++ under AddressSanitizer,
-# UndefinedBehaviorSanitizer and the standard library's assertions) and runs every test in both;
-# in between checks the code's layout and clang-tidy's findings (scripts/lint.sh); then builds the
-# engine, the game and the headless runner with the web toolchain (em++) and checks that this
-# runner, under Node.js, plays exactly as the native one; then the browser tests of the web page;
-# last runs each fuzz target briefly (scripts/fuzz.sh).
+# Every check of the project, in the order that answers soonest:
+#   the optimised build (g++) and its tests, which hold the slow proofs of the level bot;
+#   the debug build (clang++ under AddressSanitizer, UndefinedBehaviorSanitizer and the standard
+#   library's assertions), then the code's layout and clang-tidy's findings over it (scripts/lint.sh:
+#   only files changed since they last passed are analysed again), then its tests, which replay
+#   every fuzz target's seeds;
+#   the engine, the game and the headless runner built with the web toolchain (em++), checked to play
+#   exactly as the native runner does under Node.js; the browser tests of the web page.
+# Ends with the time each step took. Real fuzzing is on demand: scripts/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
 jobs=$(nproc)
-build_and_test() {  # PRESET
-    echo "== $1 build"
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1" -j "$jobs"
-    echo "== $1 tests"
-    ctest --preset "$1" -j "$jobs"
+step_names=()
+step_seconds=()
+step_started=0
+current_step=""
+
+print_timings() {
+    local status=$?
+    if [ -n "$current_step" ]; then
+        step_names+=("$current_step (failed)")
+        step_seconds+=($((SECONDS - step_started)))
+    fi
+    echo "== time per step ($jobs cores)"
+    local i total=0
+    for i in "${!step_names[@]}"; do
+        printf '%6d s  %s\n' "${step_seconds[$i]}" "${step_names[$i]}"
+        total=$((total + step_seconds[i]))
+    done
+    printf '%6d s  in all\n' "$total"
+    return "$status"
+}
+trap print_timings EXIT
+
+step() {  # NAME COMMAND...: runs the command as one timed step
+    current_step=$1
+    shift
+    echo "== $current_step"
+    step_started=$SECONDS
+    "$@"
+    step_names+=("$current_step")
+    step_seconds+=($((SECONDS - step_started)))
+    current_step=""
 }
 
-build_and_test release
-# After a build that compiles, so a compile error shows as the compiler's own message; clang-tidy
-# reads the debug preset's compile database, which lint.sh configures, on $(nproc) jobs.
-bash scripts/lint.sh
-build_and_test debug
+build() {  # PRESET
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs"
+}
 
-echo "== web build"
-cmake --preset web >/dev/null
-cmake --build --preset web -j "$jobs"
+check_web_runner() {
+    local check
+    check=$(mktemp -d)
+    # shellcheck disable=SC2064  # the folder is known now
+    trap "rm -rf '$check'" RETURN
+    printf 'frames 600\ntap\nframes 300\nobjects\nget engine.time\n' >"$check/script"
+    run_both "$check" level-bot
+    run_both "$check" traced-script --headless --trace --script "$check/script"
+}
 
-echo "== web runner against the native one"
-check=$(mktemp -d)
-trap 'rm -rf "$check"' EXIT
-printf 'frames 600\ntap\nframes 300\nobjects\nget engine.time\n' >"$check/script"
-run_both() {  # NAME ARGS...: the same run by both runners, each with a fresh data folder
-    local name=$1
-    shift
+run_both() {  # FOLDER NAME ARGS...: the same run by both runners, each with a fresh data folder
+    local check=$1 name=$2
+    shift 2
     mkdir "$check/$name-native" "$check/$name-web"
     ./build/release/orbitra "$@" --data-dir "$check/$name-native" >"$check/$name-native.out" \
         2>"$check/$name-native.err"
     node build/web/orbitra.js "$@" --data-dir "$check/$name-web" >"$check/$name-web.out" 2>"$check/$name-web.err"
     # Standard error too, with the folder names made alike: the web build's store must work as well.
     sed -i "s|$check/$name-web|$check/$name-native|g" "$check/$name-web.err"
+    local stream
     for stream in out err; do
         if ! cmp -s "$check/$name-native.$stream" "$check/$name-web.$stream"; then
             echo "the web runner's $name differs from the native one's (standard $stream):"
             diff "$check/$name-native.$stream" "$check/$name-web.$stream" | head -n 20
-            exit 1
+            return 1
         fi
     done
     echo "$name: the same $(wc -l <"$check/$name-native.out") lines"
 }
-run_both level-bot
-run_both traced-script --headless --trace --script "$check/script"
 
-# --- the web page in a browser ------------------------------------------------------------------
-# The whole game built for the browser (the web preset's orbitra-web, built above), played in
-# Debian's chromium, headless, by Playwright (tests/web/). Screenshots: build/web/test-artifacts/.
-echo "== web page in the browser"
-node --test --test-concurrency=1 tests/web/
+# The browser tests: each file has its own server, browser and pages, and the files run side by
+# side. Screenshots: build/web/test-artifacts/.
+browser_tests() {
+    node --test --test-concurrency="$((jobs < 4 ? 2 : 4))" tests/web/
+}
 
-# Every loader, the configuration, the store's file, the script language and the runner's paths
-# under libFuzzer for a short, bounded time (when clang is there; scripts/fuzz.sh).
-bash scripts/fuzz.sh 15
+step "setup" bash scripts/setup.sh
+step "release build" build release
+step "release tests" ctest --preset release -j "$jobs"
+step "debug build" build debug
+# After the debug build: clang-tidy reads its compile database and the headers each file included.
+step "lint" bash scripts/lint.sh
+step "debug tests" ctest --preset debug -j "$jobs"
+step "web build" build web
+step "web runner against the native one" check_web_runner
+step "browser tests" browser_tests

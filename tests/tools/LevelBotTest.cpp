@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "support/BuildKind.h"
 #include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 #include "tools/LevelBot.h"
@@ -25,6 +26,9 @@ protected:
 };
 
 TEST_F(LevelBotTest, TheFirstFiveLevelsCanBeCleared) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "proofs over many levels run in the optimised build; this build proves level 1";
+    }
     for (int level = 1; level <= 5; ++level) {
         const tools::LevelSolution solution = solve(level);
         EXPECT_TRUE(solution.cleared) << "level " << level << "\n" << progress.str();
@@ -34,6 +38,9 @@ TEST_F(LevelBotTest, TheFirstFiveLevelsCanBeCleared) {
 // Every character can clear the levels: the slowest turn (1.6) and the fastest (2.7) on late levels,
 // among them the memory lane, whose switch pad must be met well before the gate it opens.
 TEST_F(LevelBotTest, TheSlowestAndTheFastestCharacterClearLateLevels) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "proofs over many levels run in the optimised build; this build proves level 1";
+    }
     for (const int character : {1, 11}) {
         for (const int level : {41, 57, 60}) {
             const tools::LevelSolution solution = bot({.level = level, .character = character}).solve();

@@ -7,6 +7,7 @@
 
 #include "GameRules.h"
 #include "player/playerHolder.h"
+#include "support/BuildKind.h"
 #include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 #include "tools/Autoplay.h"
@@ -15,9 +16,6 @@
 
 namespace orbitra::test {
 namespace {
-
-// The optimised build alone proves all the levels: under the sanitizers that takes minutes.
-constexpr bool kOptimisedBuild = ORBITRA_OPTIMISED_BUILD;
 
 // Where the holder starts in the game's scene.
 float holderStartZ() {
@@ -72,12 +70,14 @@ protected:
 };
 
 TEST_F(LevelProofTest, PrintsAnAlignedRowPerLevelAndSeedInOrder) {
-    const ProofRun run = prove({.levels = {1, 60}, .seeds = {2, 3}, .bot = {}});
+    // The last level's proof is the costliest: under the sanitizers a cheap one stands in for it.
+    const int late = kOptimisedBuild ? 60 : 2;
+    const ProofRun run = prove({.levels = {1, late}, .seeds = {2, 3}, .bot = {}});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.out.size(), 6u);
     EXPECT_EQ(run.out[0], "level  seed  taps  replays       ms  cleared");
-    const std::pair<int, int> order[] = {{1, 2}, {1, 3}, {60, 2}, {60, 3}};
+    const std::pair<int, int> order[] = {{1, 2}, {1, 3}, {late, 2}, {late, 3}};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string& row = run.out[i + 1];
         EXPECT_EQ(wordEnds(row), wordEnds(run.out[0])) << row;
