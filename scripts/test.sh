@@ -18,21 +18,17 @@ step_started=0
 current_step=""
 
 print_timings() {
-    local status=$?
     if [ -n "$current_step" ]; then
         step_names+=("$current_step (failed)")
         step_seconds+=($((SECONDS - step_started)))
     fi
     echo "== time per step ($jobs cores)"
-    local i total=0
+    local i
     for i in "${!step_names[@]}"; do
         printf '%6d s  %s\n' "${step_seconds[$i]}" "${step_names[$i]}"
-        total=$((total + step_seconds[i]))
     done
-    printf '%6d s  in all\n' "$total"
-    return "$status"
+    printf '%6d s  in all, from start to end\n' "$SECONDS"
 }
-trap print_timings EXIT
 
 step() {  # NAME COMMAND...: runs the command as one timed step
     current_step=$1
@@ -45,16 +41,54 @@ step() {  # NAME COMMAND...: runs the command as one timed step
     current_step=""
 }
 
+# A step that runs beside the next ones, to fill the cores a step's slow tail leaves idle: its
+# output is kept and shown when it is awaited.
+work=$(mktemp -d)
+finish() {
+    if [ -n "$background_pid" ]; then
+        await_beside || true
+    fi
+    rm -rf "$work"
+    print_timings
+}
+trap finish EXIT
+background_pid=""
+background_name=""
+background_started=0
+start_beside() {  # NAME COMMAND...
+    background_name=$1
+    background_started=$SECONDS
+    shift
+    (
+        started=$SECONDS
+        "$@"
+        echo $((SECONDS - started)) >"$work/seconds"
+    ) >"$work/output" 2>&1 &
+    background_pid=$!
+}
+await_beside() {
+    echo "== $background_name (beside the steps above)"
+    local status=0
+    wait "$background_pid" || status=$?
+    background_pid=""
+    cat "$work/output"
+    if [ "$status" -ne 0 ]; then
+        step_names+=("$background_name (beside, failed)")
+        step_seconds+=($((SECONDS - background_started)))
+        return "$status"
+    fi
+    step_names+=("$background_name (beside)")
+    step_seconds+=("$(cat "$work/seconds")")
+}
+
 build() {  # PRESET
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" -j "$jobs"
 }
 
 check_web_runner() {
-    local check
-    check=$(mktemp -d)
-    # shellcheck disable=SC2064  # the folder is known now
-    trap "rm -rf '$check'" RETURN
+    local check=$work/web-runner
+    mkdir "$check"
     printf 'frames 600\ntap\nframes 300\nobjects\nget engine.time\n' >"$check/script"
     run_both "$check" level-bot
     run_both "$check" traced-script --headless --trace --script "$check/script"
@@ -88,11 +122,13 @@ browser_tests() {
 
 step "setup" bash scripts/setup.sh
 step "release build" build release
-step "release tests" ctest --preset release -j "$jobs"
+start_beside "release tests" ctest --preset release -j "$jobs"
 step "debug build" build debug
+await_beside
 # After the debug build: clang-tidy reads its compile database and the headers each file included.
 step "lint" bash scripts/lint.sh
-step "debug tests" ctest --preset debug -j "$jobs"
+start_beside "debug tests" ctest --preset debug -j "$jobs"
 step "web build" build web
+await_beside
 step "web runner against the native one" check_web_runner
 step "browser tests" browser_tests
