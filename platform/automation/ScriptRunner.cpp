@@ -166,7 +166,8 @@ void ScriptRunner::secondsCommand(const Words& words, std::string_view usage) {
 
 void ScriptRunner::tapCommand(const Words& words, std::string_view usage) {
     expectWords(words, 1, usage);
-    if (!resumedByFinger()) {
+    // A finger on the paused picture resumes the game and presses nothing else.
+    if (!pause_->resumeByFinger()) {
         engine_->input().queueTouch();
     }
 }
@@ -183,18 +184,9 @@ void ScriptRunner::pressCommand(const Words& words, std::string_view usage) {
 void ScriptRunner::pointerCommand(const Words& words, std::string_view usage) {
     expectWords(words, 3, usage);
     const Vec2 point{parseNumberText(words[1]), parseNumberText(words[2])};
-    if (!resumedByFinger()) {
+    if (!pause_->resumeByFinger()) {
         engine_->input().queuePress(point);
     }
-}
-
-// A finger on the paused picture resumes the game and presses nothing else.
-bool ScriptRunner::resumedByFinger() {
-    if (!pause_->waitingForResume()) {
-        return false;
-    }
-    pause_->resume();
-    return true;
 }
 
 void ScriptRunner::keyCommand(const Words& words, std::string_view usage) {

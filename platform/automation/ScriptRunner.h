@@ -72,7 +72,6 @@ private:
     void objectsCommand(const Words& words, std::string_view usage);
     void dumpCommand(const Words& words, std::string_view usage);
     void quitCommand(const Words& words, std::string_view usage);
-    bool resumedByFinger();
     void runFrames(long long count);
     void get(const std::string& path);
     void listObjects();

@@ -22,6 +22,7 @@ public:
     LocalServices& services() { return services_; }
     // Whether the player can see the game; a front end or the runner's hide and show tell it.
     PlayPause& pause() { return pause_; }
+    const PlayPause& pause() const { return pause_; }
 
 private:
     LocalServices services_;

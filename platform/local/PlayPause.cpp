@@ -5,10 +5,10 @@
 namespace orbitra {
 
 void PlayPause::hide() {
-    engine_->input().queueFocus(false);
     if (hidden_) {
         return;
     }
+    engine_->input().queueFocus(false);
     resumeWaits_ = waiting_ || (runMoving_ && runMoving_());
     if (!waiting_) {
         engine_->runFrame();
@@ -28,12 +28,13 @@ void PlayPause::show() {
     engine_->buttonSettle().coverAll();
 }
 
-void PlayPause::resume() {
+bool PlayPause::resumeByFinger() {
     if (!waiting_) {
-        return;
+        return false;
     }
     waiting_ = false;
     engine_->buttonSettle().coverAll();
+    return true;
 }
 
 }  // namespace orbitra

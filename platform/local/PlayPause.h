@@ -20,12 +20,14 @@ public:
     void setRunMoving(std::function<bool()> moving) { runMoving_ = std::move(moving); }
 
     // Reports the focus loss and runs one frame at once, so that the game hears of it before its
-    // clock stops (a hidden page may get no more frames).
+    // clock stops (a hidden page may get no more frames). Nothing more while already hidden.
     void hide();
-    // Reports the focus gain in the next frame that runs; a run that was moving waits for resume().
+    // Reports the focus gain in the next frame that runs (also when the game was not hidden: a
+    // window that gets the focus); a run that was moving waits for the player's finger.
     void show();
-    // The player's tap on the paused picture: the game goes on from where it stopped.
-    void resume();
+    // A finger (a tap, a press anywhere) while the run waits resumes it and does nothing else:
+    // true when it was taken so.
+    bool resumeByFinger();
 
     bool hidden() const { return hidden_; }
     bool waitingForResume() const { return waiting_; }
