@@ -71,6 +71,7 @@ GameObject& World::makeObject(std::string_view name, GameObject* parent, std::st
     table_.add(std::move(owned));
     object.activeSelf_ = active;
     object.activeInHierarchy_ = active && (parent == nullptr || parent->activeInHierarchy_);
+    object.underCanvas_ = parent != nullptr && parent->underCanvas_;
     objects_.push_back(&object);
     if (byTag_.size() <= tagId) {
         byTag_.resize(tagId + 1);
@@ -171,6 +172,7 @@ void World::registerComponent(Component& component) {
         case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
         case ComponentKind::Canvas:
             canvases_.push_back(&static_cast<Canvas&>(component));
+            markUnderCanvas(object);
             ++uiChanges_;
             break;
         case ComponentKind::Other: break;
@@ -180,11 +182,19 @@ void World::registerComponent(Component& component) {
 void World::noteMoved(GameObject& object) { engine_->contacts().moved(object); }
 
 void World::noteUiChange(const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->parent_) {
-        if (o->getComponent<Canvas>() != nullptr) {
-            ++uiChanges_;
-            return;
-        }
+    if (object.underCanvas_) {
+        ++uiChanges_;
+    }
+}
+
+// Parents before children, with a list of its own instead of recursion, so any depth is fine.
+void World::markUnderCanvas(GameObject& root) {
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        object->underCanvas_ = true;
+        pending.insert(pending.end(), object->children_.begin(), object->children_.end());
     }
 }
 

@@ -101,6 +101,7 @@ private:
     void noteMoved(GameObject& object);
     // Counts a change to the object's subtree when it lies under a canvas.
     void noteUiChange(const GameObject& object);
+    void markUnderCanvas(GameObject& root);
     void wake(GameObject& object);
     void playShowSound(GameObject& object);
     void propagateActive(GameObject& root, bool activeInHierarchy, std::vector<GameObject*>& activated);

@@ -144,9 +144,9 @@ TEST_F(PlayerBodyTest, TheFinishClearsTheLevelOnlyOnce) {
 TEST_F(PlayerBodyTest, AContinueIntoAHurdlePassesThroughItAndANewHurdleStillHits) {
     const struct {
         const char* when;
-        float secondsBeforeTheNewHurdle;
+        double secondsBeforeTheNewHurdle;
         bool solidByThen;
-    } cases[] = {{"still inside the first", 0.0f, false}, {"out of it", 1.0f, true}};
+    } cases[] = {{"still inside the first", 0.0, false}, {"out of it", 1.0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         play();
