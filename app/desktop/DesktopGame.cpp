@@ -5,7 +5,6 @@
 #include <ostream>
 #include <thread>
 
-#include "GameRules.h"
 #include "al/AlSoundDevice.h"
 #include "automation/CommandError.h"
 #include "automation/JsonWriter.h"
@@ -18,9 +17,7 @@ namespace orbitra::desktop {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// After a stall the game slows for a moment instead of jumping ahead.
-constexpr int kMaxFramesPerDisplayFrame = 4;
+constexpr double kFrameSeconds = session::PlayerSession::kFrameSeconds;
 
 void sleepUntil(double deadline) {
     const double wait = deadline - DesktopWindow::now();
@@ -38,16 +35,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
       err_(&err),
       fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
       window_(options.width, options.height, "Orbitra"),
-      settings_(options.run.dataDir, err),
-      local_(classes, data.assets, settings_, engineConfigFor(options.run), serviceOptionsFor(options.run)),
-      engine_(local_.engine()),
+      session_(classes, data, options.run, err),
+      engine_(session_.engine()),
       trace_(engine_, out),
       renderer_(std::make_unique<GlRenderer>(data.assets, fonts_.get())),
-      sound_(std::make_unique<AlSoundDevice>(data.assets, err)),
-      clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
-    engine_.setBuildConfig(data.config);
-    local_.services().network().setReachability(options.run.net);
-    local_.services().screenshots().setCapture(renderer_.get());
+      sound_(std::make_unique<AlSoundDevice>(data.assets, err)) {
+    session_.local().services().screenshots().setCapture(renderer_.get());
     if (options.run.trace) {
         engine_.setListener(&trace_);
     }
@@ -56,50 +49,49 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
             drawFrame();
         }
     });
-    engine_.loadScene(game::kMainScene);
 }
 
 DesktopGame::~DesktopGame() {
     engine_.setListener(nullptr);
-    local_.services().screenshots().setCapture(nullptr);
-    local_.services().setAdPresenter(nullptr);
-    local_.services().webPages().setOpener(nullptr);
+    session_.local().services().screenshots().setCapture(nullptr);
 }
 
 void DesktopGame::start() { stepFrames(1); }
 
+// Web pages open in the system's browser.
 int DesktopGame::play() {
-    // A person watches advertisements on the card: both video placements are ready and every zone
-    // request is filled. Nothing is preloaded, so rewards come from videos watched to their end
-    // (the preloaded interstitial would grant them before it is even seen). Web pages open in the
-    // system's browser.
-    local_.services().setAdPresenter(&card_);
-    local_.services().webPages().setOpener(&urlOpener_);
-    local_.services().videoAds().setReady("rewardedVideo", true);
-    local_.services().videoAds().setReady("video", true);
+    session_.letAPersonPlay(urlOpener_);
     start();
-    while (!window_.closeRequested() && !local_.services().application().quitRequested()) {
-        if (window_.minimised()) {
-            window_.waitEvents();
-            clock_.restart();
-            continue;
-        }
+    while (!window_.closeRequested() && !session_.local().services().application().quitRequested()) {
         for (const WindowEvent& event : window_.pollEvents()) {
             handle(event);
         }
+        followMinimised();
+        sound_->setPaused(session_.paused());
+        if (session_.hidden()) {
+            window_.waitEvents();
+            continue;
+        }
         const double now = DesktopWindow::now();
-        card_.update(now);
-        if (card_.showing()) {
-            clock_.restart();
+        const int due = session_.framesDue(now).run;
+        if (session_.held()) {
             drawFrame();
         } else {
-            stepFrames(clock_.framesDue(now));
+            stepFrames(due);
         }
         // The trace reaches a reader as it happens.
         out_->flush();
-        sleepUntil(card_.showing() ? now + kFrameSeconds : clock_.nextDeadline());
+        sleepUntil(session_.nextDeadline(now));
     }
     return 0;
+}
+
+void DesktopGame::followMinimised() {
+    if (window_.minimised()) {
+        session_.hide();
+    } else if (session_.hidden() && focused_) {
+        session_.show();
+    }
 }
 
 void DesktopGame::stepFrames(int count) {
@@ -121,36 +113,27 @@ void DesktopGame::fitCanvas() {
 }
 
 void DesktopGame::handle(const WindowEvent& event) {
-    Input& input = engine_.input();
-    const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
     switch (event.kind) {
         case WindowEvent::Kind::Press:
-            if (card_.showing()) {
-                card_.press(viewport.toCanvas(event.point));
-            } else if (viewport.contains(event.point)) {
-                input.queuePress(viewport.toCanvas(event.point));
+            session_.press(event.point, CanvasViewport(window_.framebufferWidth(), window_.framebufferHeight()));
+            break;
+        case WindowEvent::Kind::Tap: session_.tap(); break;
+        case WindowEvent::Kind::Back: session_.back(); break;
+        case WindowEvent::Kind::Focus:
+            // A window without the focus is out of the player's mind: the game pauses.
+            focused_ = event.focused;
+            if (focused_ && !window_.minimised()) {
+                session_.show();
+            } else if (!focused_) {
+                session_.hide();
             }
             break;
-        case WindowEvent::Kind::Tap:
-            if (!card_.showing()) {
-                input.queueTouch();
-            }
-            break;
-        case WindowEvent::Kind::Back:
-            if (!card_.showing()) {
-                input.queueKeyDown(Input::kBackKey);
-            }
-            break;
-        case WindowEvent::Kind::Focus: input.queueFocus(event.focused); break;
     }
 }
 
 std::optional<Vec2> DesktopGame::heldCanvasPoint() const {
-    const std::optional<Vec2> held = window_.heldPoint();
-    if (!held || card_.showing()) {
-        return std::nullopt;
-    }
-    return CanvasViewport(window_.framebufferWidth(), window_.framebufferHeight()).toCanvas(*held);
+    return session_.heldCanvasPoint(window_.heldPoint(),
+                                    CanvasViewport(window_.framebufferWidth(), window_.framebufferHeight()));
 }
 
 double DesktopGame::drawFrame() {
@@ -158,7 +141,7 @@ double DesktopGame::drawFrame() {
     engine_.world().setCanvasHeight(viewport.canvasHeight());
     const double start = DesktopWindow::now();
     renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
-    card_.draw(renderer_->ui(), start);
+    session_.drawOverlay(renderer_->ui(), start);
     glFinish();
     const double drawn = DesktopWindow::now() - start;
     writePendingScreenshot();
@@ -182,20 +165,26 @@ void DesktopGame::writePendingScreenshot() {
 }
 
 int DesktopGame::runScript(std::istream& standardInput) {
-    // Every frame is drawn and shown in real time; closing the window ends the script.
+    // Every frame is drawn and shown in real time; closing the window ends the script. While the
+    // game is paused the script's frames pass over its still picture.
     double deadline = DesktopWindow::now();
     engine_.setRenderer([this, &deadline] {
         drawFrame();
         afterFrame();
-        // A frame that took longer than its time is not made up for by rushing the next ones.
-        deadline = std::max(deadline + kFrameSeconds, DesktopWindow::now());
-        sleepUntil(deadline);
-        window_.pollEvents();
-        if (window_.closeRequested()) {
-            local_.services().application().requestQuit();
+        paceScriptFrame(deadline);
+    });
+    ScriptRunner runner(session_.local(), *out_);
+    runner.setFrameSpender([this, &deadline](long long count) {
+        auto& application = session_.local().services().application();
+        for (long long i = 0; i < count && !application.quitRequested(); ++i) {
+            if (session_.paused()) {
+                drawFrame();
+                paceScriptFrame(deadline);
+            } else {
+                engine_.runFrame();
+            }
         }
     });
-    ScriptRunner runner(local_, *out_);
     addScreenshotCommand(runner);
     const int status = runScriptOption(options_.run.script, runner, standardInput, *err_);
     if (pendingScreenshot_) {
@@ -203,6 +192,16 @@ int DesktopGame::runScript(std::istream& standardInput) {
     }
     engine_.setRenderer(nullptr);
     return status;
+}
+
+void DesktopGame::paceScriptFrame(double& deadline) {
+    // A frame that took longer than its time is not made up for by rushing the next ones.
+    deadline = std::max(deadline + kFrameSeconds, DesktopWindow::now());
+    sleepUntil(deadline);
+    window_.pollEvents();
+    if (window_.closeRequested()) {
+        session_.local().services().application().requestQuit();
+    }
 }
 
 void DesktopGame::addScreenshotCommand(ScriptRunner& runner) {

@@ -10,15 +10,12 @@
 
 #include "automation/ScriptRunner.h"
 #include "automation/TraceWriter.h"
-#include "desktop/AdCard.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepClock.h"
-#include "local/LocalEngine.h"
 #include "local/ProcessUrlOpener.h"
+#include "session/PlayerSession.h"
 #include "setup/GameSetup.h"
-#include "store/SettingsStore.h"
 #include "ui/Fonts.h"
 
 namespace orbitra {
@@ -29,8 +26,9 @@ class GlRenderer;
 
 namespace orbitra::desktop {
 
-// The game in a window: a person plays it, or a script drives it in real time. The simulation
-// runs in fixed frames of 1/60 s; the window draws the latest and plays what each frame asked for.
+// The game in a window: a person plays it, or a script drives it in real time. The player session
+// runs the simulation in fixed frames of 1/60 s; the window draws the latest and plays what each
+// frame asked for. A minimised or unfocused window pauses the game.
 class DesktopGame {
 public:
     // The script command the window adds to the runner's.
@@ -46,7 +44,7 @@ public:
     int play();
     // Carries out the options' script, drawing every frame. Returns the runner's exit status.
     int runScript(std::istream& standardInput);
-    Engine& engine() { return engine_; }
+    Engine& engine() { return session_.engine(); }
     // When the first picture reached the screen.
     std::optional<std::chrono::steady_clock::time_point> firstFrameAt() const { return firstFrameAt_; }
     // Draws the current state and shows it; the time spent drawing (GL finished) is returned.
@@ -54,7 +52,11 @@ public:
 
 private:
     void handle(const WindowEvent& event);
+    // A minimised window hides the game; restored with the focus, it shows it again.
+    void followMinimised();
     void stepFrames(int count);
+    // Waits out a drawn script frame's time and reads the window's events.
+    void paceScriptFrame(double& deadline);
     void afterFrame();
     // The world's canvas takes the window's shape.
     void fitCanvas();
@@ -68,18 +70,17 @@ private:
     // Baked on another thread while the window opens: both take a while, and neither needs the other.
     std::future<Fonts> fonts_;
     DesktopWindow window_;
-    SettingsStore settings_;
-    LocalEngine local_;
+    session::PlayerSession session_;
     Engine& engine_;
     TraceWriter trace_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<AlSoundDevice> sound_;
-    AdCard card_;
     ProcessUrlOpener urlOpener_;
-    FixedStepClock clock_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     std::optional<std::chrono::steady_clock::time_point> firstFrameAt_;
     bool drawInFrame_ = false;
+    // From the window's focus events; a window starts with the focus.
+    bool focused_ = true;
 };
 
 }  // namespace orbitra::desktop

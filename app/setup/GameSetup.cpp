@@ -7,6 +7,7 @@
 #include "GameRules.h"
 #include "config/BuildConfigLoader.h"
 #include "data/AssetLoader.h"
+#include "flow/gameManager.h"
 #include "setup/GameConfigKeys.h"
 
 namespace orbitra {
@@ -25,8 +26,10 @@ std::optional<GameData> loadGameData(const std::filesystem::path& assetsDir, con
     }
 }
 
+bool gameRunMoving() { return game::gameManager::gameStart; }
+
 HeadlessGame headlessGame(const ClassRegistry& classes, const GameData& data) {
-    return {classes, data.assets, data.config, game::kMainScene};
+    return {classes, data.assets, data.config, game::kMainScene, gameRunMoving};
 }
 
 int runGameHeadless(const HeadlessOptions& options, const ClassRegistry& classes, std::istream& standardInput,

@@ -23,7 +23,11 @@ struct GameData {
 std::optional<GameData> loadGameData(const std::filesystem::path& assetsDir, const ClassRegistry& classes,
                                      std::ostream& err);
 
-// The game as the runner plays it: the data and the game's first scene.
+// Whether a run of the game is moving now: a game hidden then is paused, and waits for a tap when
+// it is shown again.
+bool gameRunMoving();
+
+// The game as the runner plays it: the data, the game's first scene and whether a run moves.
 HeadlessGame headlessGame(const ClassRegistry& classes, const GameData& data);
 
 // `orbitra --headless` over the game: loads its data, then runs the script. Returns the exit

@@ -1,9 +1,9 @@
 #include "web/WebGame.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "GameRules.h"
 #include "al/AlSoundDevice.h"
 #include "gl/GlRenderer.h"
 #include "ui/CanvasViewport.h"
@@ -14,9 +14,6 @@ namespace orbitra::web {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// After a stall (a busy tab) the game slows for a moment instead of jumping ahead.
-constexpr int kMaxFramesPerDisplayFrame = 4;
 // Where the page packs the subset typefaces.
 constexpr const char* kFontFolder = "/fonts";
 
@@ -29,40 +26,27 @@ HeadlessOptions personOptions(const std::string& dataFolder) {
 }  // namespace
 
 WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err)
-    : settings_(dataFolder, err),
-      local_(classes, data.assets, settings_, engineConfigFor(personOptions(dataFolder)),
-             serviceOptionsFor(personOptions(dataFolder))),
-      engine_(local_.engine()),
+    : session_(classes, data, personOptions(dataFolder), err),
+      engine_(session_.engine()),
       // No threads in the page: the fonts bake here, before the first frame.
       renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(kFontFolder))),
       assets_(&data.assets),
       err_(&err),
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),
-      clock_(kFrameSeconds, kMaxFramesPerDisplayFrame),
-      script_(local_, scriptOut_) {
-    settings_.setWrittenHook([] { orbitra_browser_flush_storage(); });
-    engine_.setBuildConfig(data.config);
-    // A person plays, as in the window: advertisements on the card, both video placements ready,
-    // every zone request filled, pages in a new tab, shares through the browser.
-    local_.services().setAdPresenter(&card_);
-    local_.services().webPages().setOpener(&urlOpener_);
-    local_.services().screenshots().setCapture(share_.get());
-    local_.services().videoAds().setReady("rewardedVideo", true);
-    local_.services().videoAds().setReady("video", true);
+      script_(session_.local(), scriptOut_) {
+    session_.settings().setWrittenHook([] { orbitra_browser_flush_storage(); });
+    // A person plays, as in the window, with pages in a new tab and shares through the browser.
+    session_.letAPersonPlay(urlOpener_);
+    session_.local().services().screenshots().setCapture(share_.get());
     engine_.setRenderer([this] {
         if (drawInFrame_) {
             drawFrame();
         }
     });
     script_.setFrameSpender([this](long long count) { spendScriptFrames(count); });
-    engine_.loadScene(game::kMainScene);
 }
 
-WebGame::~WebGame() {
-    local_.services().screenshots().setCapture(nullptr);
-    local_.services().setAdPresenter(nullptr);
-    local_.services().webPages().setOpener(nullptr);
-}
+WebGame::~WebGame() { session_.local().services().screenshots().setCapture(nullptr); }
 
 void WebGame::start() { stepFrames(1); }
 
@@ -75,14 +59,15 @@ bool WebGame::displayFrame(double now) {
         sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
     }
     now_ = now;
-    card_.update(now);
-    if (card_.showing()) {
-        clock_.restart();
+    const session::PlayerSession::FramesDue due = session_.framesDue(now);
+    sound_->setPaused(session_.paused());
+    if (session_.held()) {
         drawFrame();
+        passScriptFrames(due.idle);
     } else {
-        stepFrames(clock_.framesDue(now));
+        stepFrames(due.run);
     }
-    if (local_.services().application().quitRequested()) {
+    if (session_.local().services().application().quitRequested()) {
         // A page cannot close its tab: the game ends and the page says so.
         ended_ = true;
         orbitra_browser_ended("");
@@ -114,7 +99,7 @@ void WebGame::drawFrame() {
     const CanvasViewport viewport(width_, height_);
     engine_.world().setCanvasHeight(viewport.canvasHeight());
     renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
-    card_.draw(renderer_->ui(), now_);
+    session_.drawOverlay(renderer_->ui(), now_);
     renderer_->present(viewport, width_, height_);
 }
 
@@ -124,41 +109,21 @@ void WebGame::resize(int width, int height) {
 }
 
 std::optional<Vec2> WebGame::heldCanvasPoint() const {
-    const CanvasViewport viewport(width_, height_);
-    if (!held_ || card_.showing() || !viewport.contains(*held_)) {
-        return std::nullopt;
-    }
-    return viewport.toCanvas(*held_);
+    return session_.heldCanvasPoint(held_, CanvasViewport(width_, height_));
 }
 
-void WebGame::press(Vec2 pixel) {
-    const CanvasViewport viewport(width_, height_);
-    if (card_.showing()) {
-        card_.press(viewport.toCanvas(pixel));
-    } else if (viewport.contains(pixel)) {
-        engine_.input().queuePress(viewport.toCanvas(pixel));
-    }
-}
+void WebGame::press(Vec2 pixel) { session_.press(pixel, CanvasViewport(width_, height_)); }
 
-void WebGame::tap() {
-    if (!card_.showing()) {
-        engine_.input().queueTouch();
-    }
-}
+void WebGame::tap() { session_.tap(); }
 
-void WebGame::back() {
-    if (!card_.showing()) {
-        engine_.input().queueKeyDown(Input::kBackKey);
-    }
-}
+void WebGame::back() { session_.back(); }
 
 void WebGame::focus(bool focused) {
-    engine_.input().queueFocus(focused);
-    if (!focused && !ended_) {
-        // A hidden page gets no more animation frames: the game hears of it now.
-        stepFrames(1);
+    if (focused) {
+        session_.show();
+    } else if (!ended_) {
+        session_.hide();
     }
-    clock_.restart();
 }
 
 CommandAnswer WebGame::command(std::string_view line) {
@@ -187,5 +152,15 @@ std::string WebGame::takeScriptOutput() {
 
 // The frames run in the page's own loop, in real time; the answer waits for them.
 void WebGame::spendScriptFrames(long long count) { scriptFramesOwed_ = count; }
+
+void WebGame::passScriptFrames(int count) {
+    if (scriptFramesOwed_ == 0) {
+        return;
+    }
+    scriptFramesOwed_ = std::max(0LL, scriptFramesOwed_ - count);
+    if (scriptFramesOwed_ == 0) {
+        orbitra_browser_frames_done(takeScriptOutput().c_str());
+    }
+}
 
 }  // namespace orbitra::web

@@ -8,13 +8,10 @@
 #include <string_view>
 
 #include "automation/ScriptRunner.h"
-#include "desktop/AdCard.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepClock.h"
-#include "local/LocalEngine.h"
 #include "math/Vec2.h"
+#include "session/PlayerSession.h"
 #include "setup/GameSetup.h"
-#include "store/SettingsStore.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
 
@@ -36,7 +33,8 @@ struct CommandAnswer {
 };
 
 // The game in a browser page: the browser's animation frames drive it (emscripten's main loop),
-// the simulation runs in fixed frames of 1/60 s and the latest is drawn into the canvas by WebGL2.
+// the player session runs the simulation in fixed frames of 1/60 s and the latest is drawn into
+// the canvas by WebGL2. A hidden tab pauses the game.
 // The page turns touches, clicks, keys and the tab's visibility into the calls below.
 class WebGame {
 public:
@@ -58,7 +56,7 @@ public:
     void hold(std::optional<Vec2> pixel) { held_ = pixel; }
     void tap();
     void back();
-    // The tab shown or hidden. Hiding runs one frame at once, as the page may not get another.
+    // The tab shown or hidden: a hidden tab pauses the game (see PlayPause).
     void focus(bool focused);
 
     // One line of the runner's script language.
@@ -69,20 +67,19 @@ private:
     void drawFrame();
     void afterFrame();
     void spendScriptFrames(long long count);
+    // Frames of a script that pass while the game is paused.
+    void passScriptFrames(int count);
     std::string takeScriptOutput();
     std::optional<Vec2> heldCanvasPoint() const;
 
-    SettingsStore settings_;
-    LocalEngine local_;
+    session::PlayerSession session_;
     Engine& engine_;
     std::unique_ptr<GlRenderer> renderer_;
     const AssetLibrary* assets_;
     std::ostream* err_;
     std::unique_ptr<AlSoundDevice> sound_;
-    desktop::AdCard card_;
     BrowserUrlOpener urlOpener_;
     std::unique_ptr<BrowserShareCapture> share_;
-    FixedStepClock clock_;
     std::ostringstream scriptOut_;
     ScriptRunner script_;
     int width_ = 720;

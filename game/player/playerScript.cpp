@@ -1,5 +1,7 @@
 #include "player/playerScript.h"
 
+#include <vector>
+
 #include "flow/gameManager.h"
 #include "orbitra/Render.h"
 #include "player/playerHolder.h"
@@ -36,25 +38,73 @@ void playerScript::saveBodyMaterial() {
     }
 }
 
-// A hurdle ends only a moving run. Clearing the flag first makes a second hurdle in the same
-// frame, and any contact until the run goes on, harmless.
+// A hurdle ends only a moving run.
 void playerScript::onCollisionEnter(Collider& other) {
-    if (!other.gameObject().compareTag("hurdel") || !gameManager::gameStart) {
+    if (other.gameObject().compareTag("hurdel")) {
+        hitHurdle();
+    }
+}
+
+// Clearing the flag first makes a second hurdle in the same frame, and any contact until the run
+// goes on, harmless.
+void playerScript::hitHurdle() {
+    if (!gameManager::gameStart) {
         return;
     }
     gameManager::gameStart = false;
+    clearing_ = false;
     hideMe();
     handelGameOver();
 }
 
 // The finish counts once per scene, whether or not the run is moving.
 void playerScript::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Finish") || onlyOnce) {
+    if (other.gameObject().compareTag("hurdel")) {
+        enteredHurdle(other);
+    } else if (other.gameObject().compareTag("Finish") && !onlyOnce) {
+        gameManager::gameStart = false;
+        onlyOnce = true;
+        sceneInstance<gameManager>().levelClearedFn();
+    }
+}
+
+// While the body is a trigger (the power-up, the continue offer, leaving a hurdle) it keeps count
+// of the hurdles it is inside. Once it is clearing those, a hurdle it enters anew is a hit.
+void playerScript::enteredHurdle(Collider& hurdle) {
+    insideHurdles_.emplace_back(&hurdle);
+    if (clearing_ && clearingArmed_) {
+        hitHurdle();
+    }
+}
+
+void playerScript::onTriggerExit(Collider& other) {
+    std::erase_if(insideHurdles_, [&other](const Ref<Collider>& hurdle) { return hurdle.get() == &other; });
+}
+
+// A continue's step back or the power-up's end can leave the body inside a hurdle, where no input
+// could avoid the hit: it stays a trigger until it is out of every hurdle it was in. After a step
+// back the contacts up to the next frame step still count as where it was, as they are the first
+// to see its new place; a body that has not moved and is in no hurdle is solid at once.
+void playerScript::becomeSolidOnceClear(bool steppedBack) {
+    if (!steppedBack && insideHurdles_.empty()) {
+        myCollider->isTrigger = false;
         return;
     }
-    gameManager::gameStart = false;
-    onlyOnce = true;
-    sceneInstance<gameManager>().levelClearedFn();
+    clearing_ = true;
+    clearingArmed_ = false;
+}
+
+void playerScript::update() {
+    if (!clearing_) {
+        return;
+    }
+    clearingArmed_ = true;
+    // A hurdle switched off or destroyed ends its contact without an exit.
+    std::erase_if(insideHurdles_, [](const Ref<Collider>& hurdle) { return !hurdle || !hurdle->participates(); });
+    if (insideHurdles_.empty()) {
+        clearing_ = false;
+        myCollider->isTrigger = false;
+    }
 }
 
 // The body passes through hurdles while the continue screen is up and leaves its wreck behind.
@@ -70,7 +120,7 @@ void playerScript::handelGameOver() { sceneInstance<gameManager>().adsOrGameOver
 void playerScript::showMe() {
     trail1 = !trail1;
     (trail1 ? t1 : t2)->setActive(true);
-    myCollider->isTrigger = false;
+    becomeSolidOnceClear(true);
 }
 
 void playerScript::changeRotation() {
@@ -94,6 +144,7 @@ void playerScript::PowerUp() {
         rendererOf(part).setMaterial(glass);
     }
     myCollider->isTrigger = true;
+    clearing_ = false;
     if (plane) {
         planeCollider->setActive(false);
     }
@@ -107,7 +158,7 @@ void playerScript::backToNormal() {
     for (std::size_t i = 0; i < myBody.size(); ++i) {
         rendererOf(myBody[i]).setMaterial(bodyMat[i]);
     }
-    myCollider->isTrigger = false;
+    becomeSolidOnceClear(false);
     if (plane) {
         planeCollider->setActive(true);
     }

@@ -43,8 +43,10 @@ public:
     }
 
     void start() override;
+    void update() override;
     void onCollisionEnter(Collider& other) override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
     void showMe();
     void changeRotation();
@@ -68,11 +70,23 @@ public:
 
 private:
     void saveBodyMaterial();
+    void hitHurdle();
+    void enteredHurdle(Collider& hurdle);
+    // The body becomes solid again once it is out of every hurdle it is inside now (or, after a
+    // step back, at its new place).
+    void becomeSolidOnceClear(bool steppedBack);
     void hideMe();
     void handelGameOver();
     void playDropAnimation();
     void activateTrail();
     void backToNormal();
+
+    // The hurdles the body is inside while it passes through them as a trigger.
+    std::vector<Ref<Collider>> insideHurdles_;
+    // Becoming solid waits for the body to leave the hurdles it was inside when it became vulnerable.
+    bool clearing_ = false;
+    // The first contacts after becoming vulnerable have been seen: any hurdle entered from now on is new.
+    bool clearingArmed_ = false;
 };
 
 }  // namespace orbitra::game

@@ -69,9 +69,10 @@ void shareAndRate::ShareScreenshot() {
     }
 }
 
-// Captures after the frame is drawn, sends the intent on the Android device (elsewhere tells where
-// the picture went), and ends once the game has the focus again. A refused intent ends the share
-// at once, so later shares still work.
+// Captures after the frame is drawn, then on the Android device sends the intent and ends once the
+// share sheet has given the focus back. Elsewhere no sheet takes the focus away, so the share ends
+// with the note of where the picture went: waiting for a focus that never left would drop every
+// later share. A refused intent ends the share at once, so later shares still work.
 Routine shareAndRate::ShareScreenshotInAnroid() {
     isProcessing = true;
     co_await endOfFrame();
@@ -81,11 +82,9 @@ Routine shareAndRate::ShareScreenshotInAnroid() {
     co_await waitSeconds(0.5f);
     if (!services().application().onAndroidDevice()) {
         showSavedNote(saved, path);
-    } else if (!sendShareIntent(path)) {
-        isProcessing = false;
-        co_return;
+    } else if (sendShareIntent(path)) {
+        co_await waitUntil([this] { return isFocus; });
     }
-    co_await waitUntil([this] { return isFocus; });
     isProcessing = false;
 }
 

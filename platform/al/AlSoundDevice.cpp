@@ -98,6 +98,22 @@ void AlSoundDevice::close() {
     }
 }
 
+void AlSoundDevice::setPaused(bool paused) {
+    if (isSilent() || paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    for (const ALuint source : sources_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) {
+            alSourcePause(source);
+        } else if (!paused && state == AL_PAUSED) {
+            alSourcePlay(source);
+        }
+    }
+}
+
 void AlSoundDevice::play(const AudioSystem& audio) {
     if (isSilent()) {
         return;

@@ -33,6 +33,8 @@ public:
     // Plays every shot of the frame just simulated at its volume, under the master volume. A clip
     // without a recipe is reported once per name and skipped.
     void play(const AudioSystem& audio);
+    // Holds what is playing while the game is paused, and lets it go on after.
+    void setPaused(bool paused);
 
 private:
     void open(const AssetLibrary& assets);
@@ -48,6 +50,7 @@ private:
     std::map<std::string, ALuint, std::less<>> buffers_;
     OneShotPool pool_;
     std::set<std::string, std::less<>> warned_;
+    bool paused_ = false;
 };
 
 }  // namespace orbitra

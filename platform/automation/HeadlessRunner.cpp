@@ -18,6 +18,7 @@ int runHeadless(const HeadlessOptions& options, const HeadlessGame& game, std::i
     Engine& engine = local.engine();
     engine.setBuildConfig(game.config);
     local.services().network().setReachability(options.net);
+    local.pause().setRunMoving(game.runMoving);
     TraceWriter trace(engine, out);
     if (options.trace) {
         engine.setListener(&trace);

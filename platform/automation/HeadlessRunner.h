@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -16,12 +17,14 @@ class ClassRegistry;
 class ScriptRunner;
 
 // The game a run plays: its classes, its data (loaded and checked by the program before anything
-// starts) and the scene it starts in.
+// starts), the scene it starts in and whether a run of it is moving (a hidden game that is shown
+// again then waits for a tap).
 struct HeadlessGame {
     const ClassRegistry& classes;
     const AssetLibrary& assets;
     const BuildConfig& config;
     std::string_view firstScene;
+    std::function<bool()> runMoving{};
 };
 
 // `orbitra --headless`: opens the settings store, builds the first scene in the first frame and

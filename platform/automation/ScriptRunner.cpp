@@ -58,6 +58,8 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::table() {
         {{"key back", "the back key goes down in the next frame"}, &ScriptRunner::keyCommand},
         {{"net none|mobile|lan", "set network reachability"}, &ScriptRunner::serviceCommand},
         {{"focus on|off", "report a focus change in the next frame"}, &ScriptRunner::focusCommand},
+        {{"hide", "hide the game (a minimised window, a hidden tab): its clock stops"}, &ScriptRunner::hideCommand},
+        {{"show", "show the game again; a run that was moving waits for a tap"}, &ScriptRunner::showCommand},
         {{"ads video ready PLACEMENT yes|no", "readiness of a video placement (default: no)"},
          &ScriptRunner::serviceCommand},
         {{"ads video result finished|skipped|failed", "the result of later video shows (default: finished)"},
@@ -86,7 +88,7 @@ std::vector<CommandHelp> ScriptRunner::commands() {
 }
 
 ScriptRunner::ScriptRunner(LocalEngine& engine, std::ostream& out)
-    : engine_(&engine.engine()), services_(&engine.services()), out_(&out) {}
+    : engine_(&engine.engine()), services_(&engine.services()), pause_(&engine.pause()), out_(&out) {}
 
 void ScriptRunner::addCommand(const CommandHelp& help, Command command) {
     extraCommands_.emplace_back(std::string(help.name()), std::move(command));
@@ -164,7 +166,10 @@ void ScriptRunner::secondsCommand(const Words& words, std::string_view usage) {
 
 void ScriptRunner::tapCommand(const Words& words, std::string_view usage) {
     expectWords(words, 1, usage);
-    engine_->input().queueTouch();
+    // A finger on the paused picture resumes the game and presses nothing else.
+    if (!pause_->resumeByFinger()) {
+        engine_->input().queueTouch();
+    }
 }
 
 void ScriptRunner::pressCommand(const Words& words, std::string_view usage) {
@@ -178,7 +183,10 @@ void ScriptRunner::pressCommand(const Words& words, std::string_view usage) {
 
 void ScriptRunner::pointerCommand(const Words& words, std::string_view usage) {
     expectWords(words, 3, usage);
-    engine_->input().queuePress({parseNumberText(words[1]), parseNumberText(words[2])});
+    const Vec2 point{parseNumberText(words[1]), parseNumberText(words[2])};
+    if (!pause_->resumeByFinger()) {
+        engine_->input().queuePress(point);
+    }
 }
 
 void ScriptRunner::keyCommand(const Words& words, std::string_view usage) {
@@ -193,6 +201,16 @@ void ScriptRunner::focusCommand(const Words& words, std::string_view usage) {
         throw CommandError("usage: " + std::string(usage));
     }
     engine_->input().queueFocus(words[1] == "on");
+}
+
+void ScriptRunner::hideCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    pause_->hide();
+}
+
+void ScriptRunner::showCommand(const Words& words, std::string_view usage) {
+    expectWords(words, 1, usage);
+    pause_->show();
 }
 
 // `net` and `ads` check their own words: one command has several forms.
@@ -238,7 +256,8 @@ void ScriptRunner::runFrames(long long count) {
         spendFrames_(count);
         return;
     }
-    for (long long i = 0; i < count && !quitRequested(); ++i) {
+    // A paused game's clock stands still: the time passes without it.
+    for (long long i = 0; i < count && !quitRequested() && !pause_->frozen(); ++i) {
         engine_->runFrame();
     }
 }

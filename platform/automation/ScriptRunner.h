@@ -13,6 +13,7 @@ namespace orbitra {
 class Engine;
 class LocalEngine;
 class LocalServices;
+class PlayPause;
 
 // A script command as help lists it: its form (whose first word names it) and what it does.
 struct CommandHelp {
@@ -37,8 +38,8 @@ public:
     using Command = std::function<void(const std::vector<std::string>& words)>;
     void addCommand(const CommandHelp& help, Command command);
 
-    // How `frames` and `seconds` spend their frames: at once by default. The web page spends
-    // them over its own loop, so that a script never blocks it.
+    // How `frames` and `seconds` spend their frames: at once by default (none while the game is
+    // paused). The web page and the window spend them over their own loops in real time.
     using FrameSpender = std::function<void(long long count)>;
     void setFrameSpender(FrameSpender spender) { spendFrames_ = std::move(spender); }
 
@@ -62,6 +63,8 @@ private:
     void pointerCommand(const Words& words, std::string_view usage);
     void keyCommand(const Words& words, std::string_view usage);
     void focusCommand(const Words& words, std::string_view usage);
+    void hideCommand(const Words& words, std::string_view usage);
+    void showCommand(const Words& words, std::string_view usage);
     void serviceCommand(const Words& words, std::string_view usage);
     void setCommand(const Words& words, std::string_view usage);
     void callCommand(const Words& words, std::string_view usage);
@@ -77,6 +80,7 @@ private:
 
     Engine* engine_;
     LocalServices* services_;
+    PlayPause* pause_;
     std::ostream* out_;
     std::vector<std::pair<std::string, Command>> extraCommands_;
     FrameSpender spendFrames_;

@@ -70,6 +70,7 @@ void Engine::runFrame() {
     world_.advanceAnimations(deltaTime_);
     timers_.runDue(time_);
     routines_.resumeDue(frame_, time_);
+    settle_.observe(world_, time_);
     if (render_) {
         render_();
     }

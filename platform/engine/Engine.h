@@ -16,6 +16,7 @@
 #include "orbitra/Random.h"
 #include "physics/ContactSystem.h"
 #include "scene/World.h"
+#include "ui/ButtonSettle.h"
 
 namespace orbitra {
 
@@ -31,7 +32,8 @@ struct EngineConfig {
 
 // Runs the game one fixed-length frame at a time, in the engine's frame order:
 //  1 scene change   2 time   3 creation steps   4 input   5 contacts   6 frame steps (then clips)
-//  7 delayed calls   8 routines   9 render, end-of-frame routines   10 reclaim destroyed objects
+//  7 delayed calls   8 routines   9 buttons on screen noted, render, end-of-frame routines
+//  10 reclaim destroyed objects
 //
 // The platform services come from whoever runs the engine (the runner, a front end, a test), which
 // keeps them alive for as long as the engine: objects may still call them as they are destroyed.
@@ -66,6 +68,9 @@ public:
     ContactSystem& contacts() { return contacts_; }
     AudioSystem& audio() { return audio_; }
     Input& input() { return input_; }
+    // Which buttons have been on screen long enough to take a finger's press.
+    ButtonSettle& buttonSettle() { return settle_; }
+    const ButtonSettle& buttonSettle() const { return settle_; }
     // The platform services the game calls, as given at construction.
     Services& services() { return *services_; }
 
@@ -99,6 +104,7 @@ private:
     ContactSystem contacts_;
     AudioSystem audio_;
     Input input_;
+    ButtonSettle settle_;
     Services* services_;
     BuildConfig buildConfig_;
     std::function<void()> render_;

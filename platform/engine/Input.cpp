@@ -56,7 +56,10 @@ void Input::handle(Engine& engine, const Event& event) {
         case Kind::Press: {
             Component* target = ui.pick(event.point);
             if (auto* button = dynamic_cast<Button*>(target)) {
-                pressButton(engine, *button);
+                // A button that has only just come into view takes nothing, and the press goes nowhere.
+                if (engine.buttonSettle().settled(*button, engine.time())) {
+                    pressButton(engine, *button);
+                }
             } else if (auto* area = dynamic_cast<TouchArea*>(target)) {
                 engine.callBinding(area->onPointerDown);
             }

@@ -18,11 +18,13 @@ class Input {
 public:
     static constexpr int kBackKey = kBackKeyCode;
 
-    // A press at a canvas point, hit-tested like a touch.
+    // A press at a canvas point, hit-tested like a touch: a button takes it only once it has been on
+    // screen for the settle time (ButtonSettle).
     void queuePress(Vec2 canvasPoint);
     // A press of the topmost active touch area (nothing if none is active, as a finger would find).
     void queueTouch();
-    // A press of this button (ignored if it is gone, inactive or not interactable by then).
+    // A press of this button (ignored if it is gone, inactive or not interactable by then), at once:
+    // a script's direct call, which waits for no settle time.
     void queueButton(Button& button);
     void queueKeyDown(int keyCode);
     void queueFocus(bool focused);

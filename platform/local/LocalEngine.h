@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "local/LocalServices.h"
+#include "local/PlayPause.h"
 
 namespace orbitra {
 
@@ -19,10 +20,14 @@ public:
 
     Engine& engine() { return engine_; }
     LocalServices& services() { return services_; }
+    // Whether the player can see the game; a front end or the runner's hide and show tell it.
+    PlayPause& pause() { return pause_; }
+    const PlayPause& pause() const { return pause_; }
 
 private:
     LocalServices services_;
     Engine engine_;
+    PlayPause pause_;
 };
 
 }  // namespace orbitra

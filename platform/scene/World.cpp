@@ -62,12 +62,16 @@ GameObject& World::makeObject(std::string_view name, GameObject* parent, std::st
     if (parent != nullptr && !parent->alive_) {
         throw EngineError("cannot make '" + std::string(name) + "' under destroyed object '" + parent->name_ + "'");
     }
+    if (parent != nullptr) {
+        noteUiChange(*parent);
+    }
     const TagId tagId = tags_.intern(tag);
     auto owned = std::make_unique<GameObject>(*this, std::string(name), tagId, parent, nextId_++);
     GameObject& object = *owned;
     table_.add(std::move(owned));
     object.activeSelf_ = active;
     object.activeInHierarchy_ = active && (parent == nullptr || parent->activeInHierarchy_);
+    object.underCanvas_ = parent != nullptr && parent->underCanvas_;
     objects_.push_back(&object);
     if (byTag_.size() <= tagId) {
         byTag_.resize(tagId + 1);
@@ -166,12 +170,33 @@ void World::registerComponent(Component& component) {
             engine_->contacts().bodyAdded(object);
             break;
         case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
-        case ComponentKind::Canvas: canvases_.push_back(&static_cast<Canvas&>(component)); break;
+        case ComponentKind::Canvas:
+            canvases_.push_back(&static_cast<Canvas&>(component));
+            markUnderCanvas(object);
+            ++uiChanges_;
+            break;
         case ComponentKind::Other: break;
     }
 }
 
 void World::noteMoved(GameObject& object) { engine_->contacts().moved(object); }
+
+void World::noteUiChange(const GameObject& object) {
+    if (object.underCanvas_) {
+        ++uiChanges_;
+    }
+}
+
+// Parents before children, with a list of its own instead of recursion, so any depth is fine.
+void World::markUnderCanvas(GameObject& root) {
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        object->underCanvas_ = true;
+        pending.insert(pending.end(), object->children_.begin(), object->children_.end());
+    }
+}
 
 void World::wake(GameObject& object) {
     if (!object.alive_ || !object.activeInHierarchy_) {
@@ -203,6 +228,7 @@ void World::setActive(GameObject& object, bool active) {
     if (!object.alive_ || object.activeSelf_ == active) {
         return;
     }
+    noteUiChange(object);
     object.activeSelf_ = active;
     const bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
     // The whole subtree changes state first; only then do newly active behaviours wake, parents first.
@@ -249,6 +275,7 @@ void World::destroy(GameObject& object) {
     if (!object.alive_) {
         return;
     }
+    noteUiChange(object);
     if (object.parent_ != nullptr && object.parent_->alive_) {
         std::erase(object.parent_->children_, &object);
     }

@@ -40,6 +40,10 @@ public:
     // The UI canvas's height in canvas units, 720 wide: 1280 unless a front end sets it from its
     // window's shape (a taller canvas keeps the 720 x 1280 reference area at its centre).
     float canvasHeight() const { return canvasHeight_; }
+    // Counts the changes to what the canvases hold: objects under a canvas switched on or off,
+    // made, given components or destroyed. Whoever keeps facts about the UI asks it whether they
+    // may have changed.
+    uint64_t uiChanges() const { return uiChanges_; }
     void setCanvasHeight(float height) { canvasHeight_ = height; }
 
     // An empty object made in code; components added to it wake at once.
@@ -95,6 +99,9 @@ private:
     GameObject& build(const PrefabDesc& desc, const PrefabDesc* prefab, const Placement* rootPlacement);
     void registerComponent(Component& component);
     void noteMoved(GameObject& object);
+    // Counts a change to the object's subtree when it lies under a canvas.
+    void noteUiChange(const GameObject& object);
+    void markUnderCanvas(GameObject& root);
     void wake(GameObject& object);
     void playShowSound(GameObject& object);
     void propagateActive(GameObject& root, bool activeInHierarchy, std::vector<GameObject*>& activated);
@@ -109,6 +116,7 @@ private:
     TagTable tags_;
     RenderSettings renderSettings_;
     float canvasHeight_ = 1280.0f;
+    uint64_t uiChanges_ = 0;
     uint32_t nextId_ = 1;
     std::vector<GameObject*> objects_;
     std::vector<Behaviour*> behaviours_;

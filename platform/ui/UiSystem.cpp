@@ -23,7 +23,9 @@ void collect(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
-Component* pressTarget(const GameObject& object) {
+}  // namespace
+
+Component* UiSystem::pressTarget(const GameObject& object) {
     if (auto* button = object.getComponent<Button>();
         button && button->enabled && (button->interactable || !button->passesWhileInactive)) {
         return button;
@@ -36,8 +38,6 @@ Component* pressTarget(const GameObject& object) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 std::optional<UiRect> UiSystem::rectOf(const GameObject& object) const {
     if (object.getComponent<Canvas>() != nullptr) {

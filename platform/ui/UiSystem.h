@@ -28,6 +28,8 @@ public:
     // The topmost active element that takes presses under the point: a button, a touch area or a
     // blocking image. nullptr when there is none.
     Component* pick(Vec2 point) const;
+    // What of the object takes presses: its button, touch area or blocking image; nullptr if none.
+    static Component* pressTarget(const GameObject& object);
     // The topmost active touch area.
     TouchArea* touchArea() const;
     // The first active button, in draw order, bound to the operation.

@@ -44,7 +44,7 @@ TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
         "frames 1\n"
         "tap\ntap\nget Pilot.taps\nframes 1\nget Pilot.taps\nget @dia.text\n"
         "press pay\npress locked\nframes 1\nget Pilot.pays\n"
-        "pointer 360 1180\npointer 360 640\nframes 1\nget Pilot.pays\nget Pilot.taps\n"
+        "seconds 0.3\npointer 360 1180\npointer 360 640\nframes 1\nget Pilot.pays\nget Pilot.taps\n"
         "key back\nframes 2\nget Pilot.backPresses\n"
         "focus off\nframes 1\nget Pilot.focused\n"
         "set @screenTouch.active false\ntap\nframes 1\nget Pilot.taps\n"
@@ -54,7 +54,7 @@ TEST(HeadlessRunner, InputCommandsReachTheGameInTheNextFrame) {
     EXPECT_EQ(run.lines, (Lines{value("Pilot.taps", "0"), value("Pilot.taps", "2"), value("@dia.text", "\"2\""),
                                 value("Pilot.pays", "1"), value("Pilot.pays", "2"), value("Pilot.taps", "3"),
                                 value("Pilot.backPresses", "1"), value("Pilot.focused", "false"),
-                                value("Pilot.taps", "3"), value("Pilot.taps", "4"), value("engine.frame", "39")}));
+                                value("Pilot.taps", "3"), value("Pilot.taps", "4"), value("engine.frame", "57")}));
 }
 
 TEST(HeadlessRunner, ABehavioursOwnFlagSwitchesItsFrameSteps) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "TestBehaviours.h"
 #include "orbitra/Ui.h"
 #include "scene/World.h"
+#include "ui/ButtonSettle.h"
 #include "ui/UiSystem.h"
 
 namespace orbitra::test {
@@ -38,9 +42,11 @@ protected:
         button = &payButton->addComponent<Button>();
         button->onPress = {"Controls", "pay"};
         h.world().createObject("gameManager").addComponent<Controls>();
-        h.engine->runFrame();
+        settle();
         eventLog().clear();
     }
+    // Frames until what is on screen now takes a finger's press.
+    void settle() { h.engine->runFrames(static_cast<int>(std::ceil(kButtonSettleSeconds * h.engine->fps()))); }
     // A UI object under the canvas: anchored at a point of the canvas, pivot at its own centre
     // unless it fills the canvas from the top-left corner.
     GameObject& element(const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -83,7 +89,9 @@ TEST_F(UiTest, APressGoesToTheTopmostElementThatTakesPresses) {
     EXPECT_EQ(pressAt({360, 1180}), Events{});
     button->passesWhileInactive = true;
     EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});
+    // Once it takes presses again it is new to the finger, so it settles first.
     button->interactable = true;
+    settle();
     EXPECT_EQ(pressAt({360, 1180}), Events{"pay"});
     // A hidden button lets the press through.
     payButton->setActive(false);
@@ -121,6 +129,53 @@ TEST_F(UiTest, ATallCanvasKeepsElementsAtTheirEdgesAndStretchedOnesFillIt) {
     EXPECT_EQ(pressAt({360, 1180}), Events{"touch"});
     EXPECT_EQ(pressAt({20, -130}), Events{"touch"});
     EXPECT_EQ(pressAt({20, 1410}), Events{"touch"});
+}
+
+// A finger still tapping when a button pops up must not press it: a button takes a press only
+// once it has been on screen, unobscured, for the settle time, and a refused press goes nowhere.
+TEST_F(UiTest, AButtonTakesAFingersPressOnlyOnceItHasSettled) {
+    GameObject& panel = element("panel", {0.5f, 1.0f}, {0, -100}, {600, 400});
+    panel.addComponent<Image>().blocksPresses = true;
+    const int settleFrames = static_cast<int>(std::ceil(kButtonSettleSeconds * h.engine->fps()));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"popped in",
+         [&] {
+             payButton->setActive(false);
+             h.engine->runFrame();
+             payButton->setActive(true);
+         }},
+        {"uncovered",
+         [&] {
+             panel.setActive(true);
+             h.engine->runFrame();
+             panel.setActive(false);
+         }},
+        {"covered by the front end", [&] { h.engine->buttonSettle().coverAll(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.setActive(false);
+        settle();
+        c.change();
+        h.engine->runFrame();
+        EXPECT_EQ(pressAt({360, 1180}), Events{});
+        h.engine->runFrames(settleFrames - 3);
+        EXPECT_EQ(pressAt({360, 1180}), Events{});
+        EXPECT_EQ(pressAt({360, 1180}), Events{"pay"});
+    }
+    // A script's direct press of the button waits for nothing.
+    payButton->setActive(false);
+    h.engine->runFrame();
+    payButton->setActive(true);
+    h.engine->runFrame();
+    eventLog().clear();
+    h.engine->input().queueButton(*button);
+    h.engine->runFrame();
+    EXPECT_EQ(eventLog(), Events{"pay"});
 }
 
 TEST_F(UiTest, ATapFindsTheActiveTouchAreaOrNothing) {

@@ -138,6 +138,52 @@ TEST_F(PlayerBodyTest, TheFinishClearsTheLevelOnlyOnce) {
     EXPECT_EQ(copiesOf("wreck"), 0);
 }
 
+// A continue steps the holder back 30 units; a hurdle there was met before any input could avoid
+// it. The body passes through it, then is solid again, and a hurdle it meets anew still hits, also
+// while it is still inside the first.
+TEST_F(PlayerBodyTest, AContinueIntoAHurdlePassesThroughItAndANewHurdleStillHits) {
+    const struct {
+        const char* when;
+        double secondsBeforeTheNewHurdle;
+        bool solidByThen;
+    } cases[] = {{"still inside the first", 0.0, false}, {"out of it", 1.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        play();
+        startRun();
+        hitHurdle();
+        instantiate("hurdle", object("body0").transform().position() - Vec3{0, 0, 30});
+        continueRun();
+        frames(1);
+        EXPECT_TRUE(gameManager::gameStart);
+        EXPECT_FALSE(bodyIsSolid());
+        seconds(c.secondsBeforeTheNewHurdle);
+        EXPECT_TRUE(gameManager::gameStart);
+        EXPECT_EQ(bodyIsSolid(), c.solidByThen);
+        EXPECT_EQ(copiesOf("wreck"), 1);
+        hitHurdle();
+        EXPECT_FALSE(gameManager::gameStart);
+        EXPECT_TRUE(shown("continueScreen"));
+        EXPECT_EQ(copiesOf("wreck"), 2);
+    }
+}
+
+// A hurdle taken out of the track while the body is inside it ends its contact without an exit:
+// the body is solid again all the same.
+TEST_F(PlayerBodyTest, AHurdleThatGoesWhileTheBodyIsInsideItLetsTheBodyBeSolid) {
+    play();
+    startRun();
+    hitHurdle();
+    GameObject& hurdle = instantiate("hurdle", object("body0").transform().position() - Vec3{0, 0, 30});
+    continueRun();
+    frames(1);
+    ASSERT_FALSE(bodyIsSolid());
+    hurdle.setActive(false);
+    frames(1);
+    EXPECT_TRUE(bodyIsSolid());
+    EXPECT_TRUE(gameManager::gameStart);
+}
+
 struct TapCase {
     int taps;
     bool lookingLeft;

@@ -102,5 +102,30 @@ TEST_F(PowerUpTest, DuringTheEffectAHurdleEndsNothingButTheFinishStillClearsTheL
     EXPECT_EQ(settings.get("gameLevel"), 1);
 }
 
+// The effect can end with the body inside a hurdle it is passing through: that hurdle causes no
+// hit, the body is solid again once out of it, and a later hurdle hits as before.
+TEST_F(PowerUpTest, TheEffectEndingInsideAHurdleCausesNoHitButALaterHurdleDoes) {
+    play();
+    pressDuringRun();
+    frames(kEffectFrames - 2);
+    placeOnBody("hurdle");
+    frames(2);
+    ASSERT_EQ(materialOf("coat"), assets.material("cloth")) << "the effect is over";
+    frames(1);
+    EXPECT_TRUE(gameManager::gameStart);
+    EXPECT_FALSE(shown("continueScreen"));
+    EXPECT_FALSE(bodyIsSolid());
+    seconds(1.0);
+    EXPECT_TRUE(gameManager::gameStart);
+    EXPECT_TRUE(bodyIsSolid());
+    EXPECT_EQ(copiesOf("wreck"), 0);
+
+    placeOnBody("hurdle");
+    frames(1);
+    EXPECT_FALSE(gameManager::gameStart);
+    EXPECT_TRUE(shown("continueScreen"));
+    EXPECT_EQ(copiesOf("wreck"), 1);
+}
+
 }  // namespace
 }  // namespace orbitra::test

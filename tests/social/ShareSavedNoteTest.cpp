@@ -8,6 +8,7 @@
 #include "orbitra/Ui.h"
 #include "scene/World.h"
 #include "services/FakeCapture.h"
+#include "social/shareAndRate.h"
 #include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 
@@ -62,13 +63,28 @@ TEST_F(ShareSavedNoteTest, TheNoteIsGoneBeforeTheNextCapture) {
     EXPECT_FALSE(note(game).activeSelf());
 }
 
-// Until the game has the focus back the share is under way, so a second press is dropped and the
-// note stays up.
-TEST_F(ShareSavedNoteTest, APressDroppedByTheShareUnderWayLeavesTheNote) {
+// Off the device no share sheet takes the focus away: each share ends with its note, and every
+// later press in the same scene shares again.
+TEST_F(ShareSavedNoteTest, EveryShareOffTheDeviceCaptures) {
     GameSession game({}, {}, kDesktop);
     FakeCapture capture;
     game.local().services().screenshots().setCapture(&capture);
-    share(game);
+    for (int press = 1; press <= 3; ++press) {
+        share(game);
+        EXPECT_EQ(capture.files.size(), static_cast<std::size_t>(press));
+        EXPECT_TRUE(note(game).activeSelf());
+        EXPECT_FALSE(game.engine().world().findObjectOfType<game::shareAndRate>()->isProcessing);
+    }
+}
+
+// A press while a share is still capturing is dropped: one picture, and the note of that share.
+TEST_F(ShareSavedNoteTest, APressDuringTheCaptureIsDropped) {
+    GameSession game({}, {}, kDesktop);
+    FakeCapture capture;
+    game.local().services().screenshots().setCapture(&capture);
+    game.engine().runFrames(2);
+    game.engine().input().queueCall({"shareAndRate", "OnAndroidTextSharingClick"});
+    game.engine().runFrames(20);
     game.engine().input().queueCall({"shareAndRate", "OnAndroidTextSharingClick"});
     game.engine().runFrames(100);
     EXPECT_EQ(capture.files.size(), 1u);

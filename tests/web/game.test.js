@@ -154,7 +154,8 @@ test('the sound switch and the mode buttons answer clicks and are kept', async (
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kSoundSwitch);
-  await h.command(page, 'frames 5');
+  // The switch's other face takes a click once it has been on screen for the settle time.
+  await h.command(page, 'frames 20');
   assert.equal(await h.getValue(page, 'store.sound'), 1);
   assert.equal(await h.getValue(page, 'engine.volume'), 0);
   await h.clickCanvas(page, ...kSoundSwitch);
@@ -287,7 +288,8 @@ test('the exit ends the page with a card to play again', async () => {
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');
-  await h.command(page, 'frames 10');
+  // The card's buttons take a click once it has been up for the settle time.
+  await h.command(page, 'frames 20');
   const waiting = h.command(page, 'frames 6000');
   await h.clickCanvas(page, ...kExitYes);
   await assert.rejects(waiting, /the game has ended/, 'a command waiting for frames learns that none come');

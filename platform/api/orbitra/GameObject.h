@@ -121,6 +121,8 @@ private:
     bool alive_ = true;
     bool boundsQueued_ = false;
     bool hasRigidBody_ = false;
+    // It or an ancestor carries a canvas: changes to it change what the UI holds.
+    bool underCanvas_ = false;
 };
 
 // A reference to a component of type T that reads as none once its object is destroyed.

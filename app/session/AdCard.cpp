@@ -1,12 +1,13 @@
-#include "desktop/AdCard.h"
+#include "session/AdCard.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "gl/GlUiRenderer.h"
+#include "ui/ButtonSettle.h"
 
-namespace orbitra::desktop {
+namespace orbitra::session {
 
 namespace {
 
@@ -42,8 +43,9 @@ void AdCard::update(double now) {
     }
 }
 
-void AdCard::press(Vec2 canvasPoint) {
-    if (shown_ && shown_->request.skippable && kSkipButton.contains(canvasPoint)) {
+void AdCard::press(Vec2 canvasPoint, double now) {
+    if (shown_ && shown_->request.skippable && shown_->start && now - *shown_->start >= kButtonSettleSeconds &&
+        kSkipButton.contains(canvasPoint)) {
         close(true);
     }
 }
@@ -75,4 +77,4 @@ void AdCard::draw(GlUiRenderer& ui, double now) const {
     }
 }
 
-}  // namespace orbitra::desktop
+}  // namespace orbitra::session

@@ -11,11 +11,12 @@ namespace orbitra {
 class GlUiRenderer;
 }
 
-namespace orbitra::desktop {
+namespace orbitra::session {
 
 // The local advertisement card: a full-screen in-house advertisement with a countdown. A
-// skippable one has a skip button; when the countdown ends the card closes as watched. The game
-// is paused while it is up, as it would be behind a real advertisement.
+// skippable one has a skip button, which takes presses once the card has been up for the buttons'
+// settle time (a tap meant for the game must not skip it); when the countdown ends the card closes
+// as watched. The game is paused while it is up, as it would be behind a real advertisement.
 class AdCard : public AdPresenter {
 public:
     static constexpr double kSeconds = 5.0;
@@ -24,8 +25,8 @@ public:
     bool showing() const { return shown_.has_value(); }
     // Closes the card as watched once its countdown has run out.
     void update(double now);
-    // A press on the card; the skip button closes a skippable card as skipped.
-    void press(Vec2 canvasPoint);
+    // A press on the card at real time `now`; the settled skip button closes a skippable card as skipped.
+    void press(Vec2 canvasPoint, double now);
     void draw(GlUiRenderer& ui, double now) const;
 
 private:
@@ -42,4 +43,4 @@ private:
     std::optional<Shown> shown_;
 };
 
-}  // namespace orbitra::desktop
+}  // namespace orbitra::session

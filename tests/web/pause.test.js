@@ -1,0 +1,103 @@
+// A hidden tab is a paused game: while the page is hidden its clock stands still (even where the
+// browser goes on drawing), and shown again a run that was moving waits under "TAP TO RESUME" over
+// its still picture until a click, which only resumes; the frames then come at the display's pace.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const h = require('./harness.js');
+
+let server;
+let browser;
+let url;
+
+before(async () => {
+  server = await h.serve(path.join(__dirname, '..', '..', 'build', 'web'));
+  browser = await h.launch();
+  url = `http://127.0.0.1:${server.address().port}/`;
+});
+
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
+function setVisibility(page, state) {
+  return page.evaluate((wanted) => {
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => wanted});
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => wanted === 'hidden'});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+// The share of near-white pixels in a band across the picture's middle, where the resume line is.
+function whiteInTheMiddle(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const top = Math.floor(bitmap.height * 0.46);
+    const height = Math.floor(bitmap.height * 0.07);
+    const pixels = context.getImageData(0, top, bitmap.width, height).data;
+    let white = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      white += Math.min(pixels[i], pixels[i + 1], pixels[i + 2]) >= 235 ? 1 : 0;
+    }
+    return white / (bitmap.width * height);
+  }, png.toString('base64'));
+}
+
+test('a hidden tab stops the run, which waits for a click once the tab is back', async () => {
+  const context = await browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 1');
+  await h.command(page, 'tap');
+  await h.command(page, 'seconds 2');
+  assert.equal(await h.getValue(page, 'gameManager.gameStart'), true);
+
+  await setVisibility(page, 'hidden');
+  const stopped = await h.getValue(page, 'engine.frame');
+  await page.waitForTimeout(1000);
+  assert.equal(await h.getValue(page, 'engine.frame'), stopped, 'no frame runs while the tab is hidden');
+  assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), false, 'the game heard of the focus loss');
+
+  await setVisibility(page, 'visible');
+  await page.waitForTimeout(700);
+  // A script's frames pass over the paused game too, without running it.
+  await h.command(page, 'frames 20');
+  assert.equal(await h.getValue(page, 'engine.frame'), stopped, 'the run waits for the player');
+  const paused = await h.shot(page, 'paused.png');
+  assert.ok((await whiteInTheMiddle(page, paused)) > 0.05, 'TAP TO RESUME over the picture');
+
+  await h.clickCanvas(page, 360, 640);
+  await page.waitForTimeout(100);
+  const resumedAt = await h.getValue(page, 'engine.frame');
+  assert.ok(resumedAt > stopped, 'the click resumes the run');
+  assert.ok(resumedAt - stopped < 20, `no burst of frames to catch up: ${resumedAt - stopped} at once`);
+  assert.equal(await h.getValue(page, 'gameManager.gameStart'), true);
+  assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), true);
+  const resumed = await h.shot(page, 'resumed.png');
+  assert.ok((await whiteInTheMiddle(page, resumed)) < (await whiteInTheMiddle(page, paused)) / 4, 'the line is gone');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Off a run (the main screen) there is nothing to miss: the game goes on as soon as it is shown.
+test('a hidden main screen goes on at once when the tab is back', async () => {
+  const context = await browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const page = await h.openGame(context, url);
+  await h.command(page, 'frames 1');
+  await setVisibility(page, 'hidden');
+  const stopped = await h.getValue(page, 'engine.frame');
+  await page.waitForTimeout(500);
+  assert.equal(await h.getValue(page, 'engine.frame'), stopped);
+  await setVisibility(page, 'visible');
+  await h.command(page, 'frames 10');
+  assert.ok((await h.getValue(page, 'engine.frame')) >= stopped + 10);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
