@@ -10,6 +10,7 @@
 #include "flow/levelProgress.h"
 #include "flow/timerScript.h"
 #include "orbitra/Services.h"
+#include "orbitra/SettingsBatch.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "player/playerScript.h"
@@ -116,6 +117,8 @@ void gameManager::gameOver() {
     }
     highScoreObj->setActive(true);
     GameOverHighScore->text = std::to_string(frameManager::scorePointer);
+    // The score and the run's diamonds are saved together.
+    const SettingsBatch banking(*this);
     if (readSetting("highScore") < frameManager::scorePointer) {
         writeSetting("highScore", frameManager::scorePointer);
     }
@@ -130,6 +133,8 @@ void gameManager::bankRun() {
 void gameManager::clearMsg() { adsContinue->text.clear(); }
 
 void gameManager::levelClearedFn() {
+    // The next level and the run's diamonds are saved together.
+    const SettingsBatch banking(*this);
     const int32_t next = levelProgress(*this).advance();
     levelCleared = true;
     if (next >= kLevelCount) {

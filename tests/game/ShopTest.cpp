@@ -160,6 +160,31 @@ TEST_F(ShopTest, BuyingNeedsABalanceOfAtLeastThePrice) {
     }
 }
 
+// A purchase is one durable write: the price, the unlock and the selection, in that order and
+// with the same values as ever, all written inside one batch that ends with the press.
+TEST_F(ShopTest, APurchaseIsSavedAsOneWrite) {
+    struct BatchWatch : EngineListener {
+        const SettingsStore* store = nullptr;
+        std::vector<std::string> writes;
+        void settingWritten(std::string_view key, int32_t value) override {
+            writes.push_back(std::string(key) + " " + std::to_string(value) + (store->batchOpen() ? " batched" : ""));
+        }
+    };
+    settings.set("totalDiamonds", 100);
+    bootShop();
+    pressTimes("Right", 4);
+    BatchWatch watch;
+    watch.store = &settings;
+    engine().setListener(&watch);
+    press("BtnClicked");
+    frames(1);
+    engine().setListener(nullptr);
+    EXPECT_EQ(watch.writes, (std::vector<std::string>{"totalDiamonds 60 batched", "playerLocker4 1 batched",
+                                                      "playerPointer 4 batched"}));
+    EXPECT_FALSE(settings.batchOpen());
+    EXPECT_EQ(stored("playerPointer"), 4);
+}
+
 TEST_F(ShopTest, AnOwnedCharacterCannotBeBoughtAgain) {
     settings.set("totalDiamonds", 100);
     bootShop();
