@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene prefab clip material sound sprite config store script path)
+[ ${#targets[@]} -gt 0 ] || targets=(scene prefab clip material sound sprite config store script path line)
 jobs=${FUZZ_JOBS:-2}
 
 if ! command -v clang++ >/dev/null; then
@@ -50,7 +50,7 @@ scene=assets/scenes/SampleScene.scene
 mapfile -t objects < <(sed -n 's/^\[object \([A-Za-z0-9_.-]*\).*/\1/p' "$scene" | sort -u | head -n 60)
 mapfile -t fields < <(awk '/^\[behaviour /{cls=$2; sub(/\]$/, "", cls); next} /^\[/{cls=""} \
     cls != "" && /^[A-Za-z_]+ *=/{print cls "." $1}' "$scene" | sort -u | head -n 80)
-mkdir -p "$seeds/script" "$seeds/path"
+mkdir -p "$seeds/script" "$seeds/path" "$seeds/line"
 printf 'frames 2\ntap\nframes 60\nobjects\nget engine.time\n' >"$seeds/script/run"
 printf 'set store.gameLevel 60\nframes 2\ntap\nseconds 2\ndump\n' >"$seeds/script/endless"
 printf 'frames 2\nkey back\npress continueForDiamond\nads video ready rewardedVideo yes\nfocus off\nframes 5\n' \
