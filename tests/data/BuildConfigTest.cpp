@@ -237,7 +237,16 @@ TEST(BuildConfigTest, TheKeyOutsideItsOwnLineIsNeverQuoted) {
         EXPECT_EQ(error.rfind(kFile + ":18: this line is not a valid setting, and is not shown", 0), 0u) << error;
         EXPECT_EQ(error.find(kKey.substr(0, 8)), std::string::npos) << error;
     }
+    // In groups of 20 joined by dashes or underscores, no group is a long run, the whole still is.
+    std::string dashed = kKey;
+    std::string underscored = kKey;
+    for (std::size_t at = 80; at > 0; at -= 20) {
+        dashed.insert(at, "-");
+        underscored.insert(at, "_");
+    }
     const std::pair<std::string, std::string> fields[] = {
+        {"zoneId", "\"" + dashed + "\""},
+        {"developerName", "\"" + underscored + "\""},
         {"gamePackage", "\"" + kKey + "\""},
         {"storeAddress", "\"https://" + kKey + "\""},
         {"leaderboardId", "\"" + nearKey + "\""},
