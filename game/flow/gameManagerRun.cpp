@@ -89,7 +89,7 @@ void gameManager::continueForDiamond() {
         return;
     }
     writeSetting("totalDiamonds", wrapSub(balance, price));
-    diamondNeeded = wrapTwice(price);
+    diamondNeeded = cappedTwice(price);
     continueScreenYes();
 }
 
@@ -126,7 +126,7 @@ void gameManager::gameOver() {
 }
 
 void gameManager::bankRun() {
-    diamonds = wrapAdd(diamonds, readSetting("totalDiamonds"));
+    diamonds = cappedAdd(diamonds, readSetting("totalDiamonds"));
     writeSetting("totalDiamonds", diamonds);
 }
 
@@ -157,7 +157,7 @@ void gameManager::PlayerPowerUpPressed() {
 }
 
 void gameManager::diamondManager() {
-    diamonds = wrapAdd(diamonds, 1);
+    diamonds = cappedAdd(diamonds, 1);
     dia->text = std::to_string(diamonds);
 }
 

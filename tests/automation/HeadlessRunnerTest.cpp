@@ -224,7 +224,8 @@ TEST(HeadlessRunner, AScriptLineLongerThanTheBoundIsRefused) {
         const std::string script = atTheBound + "\nframes 1\nget " + std::string(length - 4, 'x') + "\nframes 1\n";
         const RunResult run = runScriptText(script);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "orbitra: script line 3: the line is longer than 65536 bytes, the most a script line may be\n");
+        EXPECT_EQ(run.err,
+                  "orbitra: script line 3: the line is longer than 65536 bytes, the most a script line may be\n");
     }
 }
 

@@ -245,12 +245,9 @@ TEST(BuildConfigTest, TheKeyOutsideItsOwnLineIsNeverQuoted) {
         underscored.insert(at, "_");
     }
     const std::pair<std::string, std::string> fields[] = {
-        {"zoneId", "\"" + dashed + "\""},
-        {"developerName", "\"" + underscored + "\""},
-        {"gamePackage", "\"" + kKey + "\""},
-        {"storeAddress", "\"https://" + kKey + "\""},
-        {"leaderboardId", "\"" + nearKey + "\""},
-        {"twitterPage", "\"https://twitter.com/" + kKey + "\" " + kKey},
+        {"zoneId", "\"" + dashed + "\""},         {"developerName", "\"" + underscored + "\""},
+        {"gamePackage", "\"" + kKey + "\""},      {"storeAddress", "\"https://" + kKey + "\""},
+        {"leaderboardId", "\"" + nearKey + "\""}, {"twitterPage", "\"https://twitter.com/" + kKey + "\" " + kKey},
     };
     for (const auto& [key, value] : fields) {
         int line = 0;

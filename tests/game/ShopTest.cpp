@@ -210,10 +210,11 @@ TEST_F(ShopTest, TheSavedCharacterIsRestoredWithoutClipsOrClicks) {
     EXPECT_EQ(object("turntable").transform().rotation(), Quat::fromEuler(0.0f, 150.0f, 0.0f));
 }
 
-// A stored index that names no character falls back to the first: shown, selected and stored,
-// and the first tap starts a run instead of finding no character to turn.
+// A stored index that names no character, or a locked one, falls back to the first: shown,
+// selected and stored, and the first tap starts a run instead of finding no character to turn.
 TEST_F(ShopTest, ASavedIndexOutsideTheCharactersFallsBackToTheFirst) {
-    for (const int saved : {12, -1, 1000000, INT_MIN}) {
+    settings.set("playerLocker7", 0);
+    for (const int saved : {12, -1, 1000000, INT_MIN, 7}) {
         SCOPED_TRACE("saved " + std::to_string(saved));
         settings.set("playerPointer", saved);
         bootShop();
