@@ -3,7 +3,7 @@
 // 16 MB), the rest is repeated to fill it, so a small input makes a huge line.
 //  - The reader must give every line std::getline gives, and refuse exactly those longer than the
 //    bound with its clean error, carrying on with the line after.
-//  - Each line then goes to the interpreter as orbitra.command hands it one (a refusal or any
+//  - The first lines then go to the interpreter as orbitra.command hands it one (a refusal or any
 //    command's error is an answer); only scripts that stay short are run.
 
 #include <cstddef>
@@ -25,6 +25,9 @@ namespace orbitra::fuzz {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{16} << 20U;
+// Commands handed to the interpreter per input: a page gets one a call, and millions of short
+// lines would only measure the exceptions of as many errors.
+constexpr int kMostCommands = 64;
 
 std::string stretched(const uint8_t* data, std::size_t size) {
     uint32_t length = 0;
@@ -73,6 +76,16 @@ void checkReader(const std::string& script) {
     }
 }
 
+// The script's first kMostCommands lines.
+std::string firstCommands(const std::string& script) {
+    std::size_t end = 0;
+    for (int count = 0; count < kMostCommands && end < script.size(); ++count) {
+        const std::size_t lineEnd = script.find('\n', end);
+        end = lineEnd == std::string::npos ? script.size() : lineEnd + 1;
+    }
+    return script.substr(0, end);
+}
+
 void runAsThePage(const std::string& script) {
     static const tools::ClassFieldSnapshot start(gameClasses());
     start.restore();
@@ -103,8 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace orbitra;
     const std::string script = fuzz::stretched(data, size);
     fuzz::checkReader(script);
-    if (!fuzz::runsLong(script)) {
-        fuzz::runAsThePage(script);
+    const std::string commands = fuzz::firstCommands(script);
+    if (!fuzz::runsLong(commands)) {
+        fuzz::runAsThePage(commands);
     }
     return 0;
 }
