@@ -259,8 +259,10 @@ void SettingsStore::load() {
         return;
     }
     std::string text;
-    Problem problem = type == fs::file_type::directory ? Problem("is not a regular file")
-                                                       : readRegularFile(file_, kMaxReadBytes, text);
+    // Nothing but a file (or a link, refused as one) is opened: a FIFO would wait for a writer
+    // where the file system cannot open it without waiting (Node's).
+    const bool openable = type == fs::file_type::regular || type == fs::file_type::symlink;
+    Problem problem = openable ? readRegularFile(file_, kMaxReadBytes, text) : Problem("is not a regular file");
     Entries loaded;
     if (!problem) {
         problem = parseStore(text, loaded);
