@@ -181,6 +181,9 @@ TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
         {"jump\x01\t\x7f\xc2\x85\n", "orbitra: script line 1: unknown command 'jump\\x01'\n"},
         {"\"jump\x01\t\x7f\xc2\x85\"\n", "orbitra: script line 1: unknown command 'jump\\x01\\t\\x7f\\xc2\\x85'\n"},
         {"\"caf\xc3\xa9\xff\xc3\"\n", "orbitra: script line 1: unknown command 'caf\xc3\xa9\\xff\\xc3'\n"},
+        {"\"txt.\xe2\x80\xae"
+         "exe\xe2\x81\xa6\"\n",
+         "orbitra: script line 1: unknown command 'txt.\\xe2\\x80\\xaeexe\\xe2\\x81\\xa6'\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
