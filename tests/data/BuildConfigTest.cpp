@@ -122,7 +122,8 @@ TEST(BuildConfigTest, StoreAddressesAreBuiltWithEncodedQueryValues) {
 }
 
 TEST(BuildConfigTest, TheShippedConfigurationLoads) {
-    const auto assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    // Not found from __FILE__: a compiler cache that rewrites paths makes it relative to the build.
+    const auto assets = std::filesystem::path(ORBITRA_ASSETS_DIR);
     const BuildConfig config = loadBuildConfig(assets, game::gameConfigKeys());
     EXPECT_EQ(config.text(key::kGamePackage), "com.glenmoss.orbitra");
     EXPECT_EQ(config.text(key::kDeveloperName), "Glenmoss Games");
@@ -131,7 +132,7 @@ TEST(BuildConfigTest, TheShippedConfigurationLoads) {
 
 TEST(BuildConfigTest, AMissingFileIsRefused) {
     try {
-        loadBuildConfig(std::filesystem::path(__FILE__).parent_path() / "no-assets-here", game::gameConfigKeys());
+        loadBuildConfig(std::filesystem::path(ORBITRA_TESTS_DIR) / "no-assets-here", game::gameConfigKeys());
         ADD_FAILURE() << "loaded";
     } catch (const DataError& error) {
         EXPECT_STREQ(error.what(), "config/build.cfg:0: cannot be read");
