@@ -20,6 +20,10 @@ const ClassRegistry& gameClasses();
 // The game's own assets and configuration, as the runner loads them.
 const GameData& gameData();
 
+// Whether a command of the script asks for more frames than a short run has (such inputs are
+// skipped, so each run stays short).
+bool runsLong(const std::string& script);
+
 // The input as the bytes of a data file: checked as the loaders check a file they read.
 std::string fileText(const uint8_t* data, std::size_t size, const std::string& label);
 

@@ -10,36 +10,7 @@
 
 #include "FuzzGame.h"
 #include "automation/HeadlessRunner.h"
-#include "automation/ScriptLine.h"
 #include "tools/ClassFieldSnapshot.h"
-
-namespace orbitra::fuzz {
-namespace {
-
-constexpr double kMostFrames = 600;
-
-// Whether a command of the script asks for more frames than a short run has.
-bool runsLong(const std::string& script) {
-    std::istringstream lines(script);
-    double frames = 0;
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> words;
-        try {
-            words = splitScriptLine(line);
-        } catch (const std::exception&) {
-            continue;  // the runner reports it
-        }
-        if (words.size() == 2 && (words[0] == "frames" || words[0] == "seconds")) {
-            char* end = nullptr;
-            const double count = std::strtod(words[1].c_str(), &end);
-            frames += count > 0 ? count * (words[0] == "seconds" ? 60 : 1) : 0;
-        }
-    }
-    return !(frames <= kMostFrames);
-}
-
-}  // namespace
-}  // namespace orbitra::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace orbitra;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orbitra::game {
@@ -21,5 +22,13 @@ constexpr int32_t wrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 constexpr int32_t wrapTwice(int32_t a) { return static_cast<int32_t>(static_cast<uint32_t>(a) * 2u); }
+
+// Diamonds are the player's money: a sum, or a price doubled, stops at the 32-bit bounds instead
+// of wrapping to a negative balance or price.
+constexpr int32_t cappedAdd(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + int64_t{b};
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+constexpr int32_t cappedTwice(int32_t a) { return cappedAdd(a, a); }
 
 }  // namespace orbitra::game

@@ -51,6 +51,9 @@ for field in "${fields[@]}"; do
     printf 'frames 2\ntap\nget %s\nframes 2\n' "$field" >"$seeds/script/field-$n"
     printf '%s\n1' "$field" >"$seeds/path/field-$n"
 done
+# The line reader: the scripts, read line by line as the page hands them over one at a time.
+mkdir -p "$seeds/line"
+cp "$seeds/script/"* "$seeds/line/"
 # The store: the file a short run of the game leaves behind.
 store_run=$(mktemp -d)
 trap 'rm -rf "$store_run"' EXIT

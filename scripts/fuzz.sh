@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene prefab clip material sound sprite config store script path)
+[ ${#targets[@]} -gt 0 ] || targets=(scene prefab clip material sound sprite config store script path line)
 jobs=${FUZZ_JOBS:-2}
 
 if ! command -v clang++ >/dev/null; then

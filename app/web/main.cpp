@@ -12,6 +12,7 @@
 
 #include "GameClasses.h"
 #include "automation/JsonWriter.h"
+#include "automation/ScriptLine.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
 #include "setup/GameSetup.h"
@@ -125,6 +126,9 @@ EMSCRIPTEN_KEEPALIVE void orbitra_back() {
 EMSCRIPTEN_KEEPALIVE void orbitra_focus(int focused) {
     guarded([=](orbitra::web::WebGame& game) { game.focus(focused != 0); });
 }
+
+// The longest line orbitra_command takes (the page cuts a longer one just beyond it).
+EMSCRIPTEN_KEEPALIVE int orbitra_command_limit() { return static_cast<int>(orbitra::kMaxScriptLineBytes); }
 
 // One script line; the answer is a JSON object {"output":…,"error":…,"waiting":…} in a buffer
 // the next call reuses.

@@ -78,7 +78,7 @@ void gameManager::maintainDiamond() { dia->text = std::to_string(readSetting(kWa
 
 // Announces the grant without clearing it: the callers that want the message gone schedule that.
 void gameManager::GiveDiamondToPlayer(int32_t x) {
-    writeSetting(kWallet, wrapAdd(readSetting(kWallet), x));
+    writeSetting(kWallet, cappedAdd(readSetting(kWallet), x));
     maintainDiamond();
     showMessage(adsCanvas, Rgba::green(), "YOU GOT " + std::to_string(x) + " DIAMONDS");
 }

@@ -10,6 +10,7 @@
 #include "flow/levelProgress.h"
 #include "flow/timerScript.h"
 #include "orbitra/Services.h"
+#include "orbitra/SettingsBatch.h"
 #include "player/cameraFollow.h"
 #include "player/playerHolder.h"
 #include "player/playerScript.h"
@@ -88,7 +89,7 @@ void gameManager::continueForDiamond() {
         return;
     }
     writeSetting("totalDiamonds", wrapSub(balance, price));
-    diamondNeeded = wrapTwice(price);
+    diamondNeeded = cappedTwice(price);
     continueScreenYes();
 }
 
@@ -116,6 +117,8 @@ void gameManager::gameOver() {
     }
     highScoreObj->setActive(true);
     GameOverHighScore->text = std::to_string(frameManager::scorePointer);
+    // The score and the run's diamonds are saved together.
+    const SettingsBatch banking(*this);
     if (readSetting("highScore") < frameManager::scorePointer) {
         writeSetting("highScore", frameManager::scorePointer);
     }
@@ -123,13 +126,15 @@ void gameManager::gameOver() {
 }
 
 void gameManager::bankRun() {
-    diamonds = wrapAdd(diamonds, readSetting("totalDiamonds"));
+    diamonds = cappedAdd(diamonds, readSetting("totalDiamonds"));
     writeSetting("totalDiamonds", diamonds);
 }
 
 void gameManager::clearMsg() { adsContinue->text.clear(); }
 
 void gameManager::levelClearedFn() {
+    // The next level and the run's diamonds are saved together.
+    const SettingsBatch banking(*this);
     const int32_t next = levelProgress(*this).advance();
     levelCleared = true;
     if (next >= kLevelCount) {
@@ -152,7 +157,7 @@ void gameManager::PlayerPowerUpPressed() {
 }
 
 void gameManager::diamondManager() {
-    diamonds = wrapAdd(diamonds, 1);
+    diamonds = cappedAdd(diamonds, 1);
     dia->text = std::to_string(diamonds);
 }
 

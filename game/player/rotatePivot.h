@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "orbitra/Behaviour.h"
@@ -15,6 +16,12 @@ public:
     static constexpr float kDegreesPerSecond = 65.0f;
     static void reflect(ClassBuilder<rotatePivot>& b) {
         b.field("speeds", &rotatePivot::speeds)
+            // A rate of 0 or less would leave the body standing or turning backwards.
+            .check(
+                [](const rotatePivot&, const std::vector<float>& rates) {
+                    return std::all_of(rates.begin(), rates.end(), [](float rate) { return rate > 0.0f; });
+                },
+                "must all be more than 0")
             .field("playerRotationSpeed", &rotatePivot::playerRotationSpeed)
             .field("touched", &rotatePivot::touched)
             .field("players", &rotatePivot::players)

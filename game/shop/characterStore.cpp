@@ -13,9 +13,11 @@ constexpr const char* kLockPrefix = "playerLocker";
 
 }  // namespace
 
+// The first character is everyone's (the shop unlocks it as it opens); any other must be unlocked,
+// or a damaged store would play a locked character and show it as bought.
 int32_t characterStore::selected() const {
     const int32_t stored = reader_->readSetting(kSelectedKey);
-    if (isCharacterIndex(stored)) {
+    if (stored == 0 || (isCharacterIndex(stored) && lockState(stored) == kUnlocked)) {
         return stored;
     }
     select(0);

@@ -19,7 +19,8 @@ public:
 
     explicit characterStore(const Behaviour& reader) : reader_(&reader) {}
 
-    // The stored selection; one outside 0..11 falls back to character 0, and that is stored.
+    // The stored selection; one outside 0..11 or naming a locked character falls back to
+    // character 0, and that is stored.
     int32_t selected() const;
     void select(int32_t index) const;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/gameManager.h"
+#include "orbitra/SettingsBatch.h"
 #include "player/rotatePivot.h"
 #include "shop/characterStore.h"
 
@@ -143,6 +144,8 @@ void platformRotation::BtnClicked() {
         return;
     }
     diamondImg->setActive(false);
+    // The price, the unlock and the selection are saved together: a crash takes all or none.
+    const SettingsBatch purchase(*this);
     writeSetting(kWallet, wrapSub(balance, price));
     diamonds->text = std::to_string(wrapSub(balance, price));
     store.unlock(currentPlayer);

@@ -15,6 +15,7 @@ public:
     static void reflect(ClassBuilder<environment>& b) {
         b.field("offset", &environment::offset)
             .field("diamond", &environment::diamond)
+            .required()
             .field("angl", &environment::angl)
             .field("alreadyDone", &environment::alreadyDone)
             .field("target", &environment::target);

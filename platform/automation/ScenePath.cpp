@@ -119,7 +119,8 @@ void ScenePath::resolveRoot(std::string_view root, std::string_view rest) {
         takeField(*field, nullptr);
         return;
     }
-    component_ = world.findFirst(cls->id);
+    // Live is until destroyed: a behaviour on an inactive object (the shop once hidden) still reads.
+    component_ = world.findLive(cls->id);
     if (component_ == nullptr) {
         throw CommandError(path_ + ": no live " + cls->name);
     }

@@ -1,5 +1,7 @@
 #include "automation/ScriptLine.h"
 
+#include <string>
+
 #include "automation/CommandError.h"
 
 namespace orbitra {
@@ -25,7 +27,41 @@ std::size_t readQuoted(std::string_view line, std::size_t i, std::string& word) 
     throw CommandError("unterminated quoted value");
 }
 
+CommandError lineTooLong() {
+    return CommandError("the line is longer than " + std::to_string(kMaxScriptLineBytes) +
+                        " bytes, the most a script line may be");
+}
+
 }  // namespace
+
+void checkScriptLineLength(std::string_view line) {
+    if (line.size() > kMaxScriptLineBytes) {
+        throw lineTooLong();
+    }
+}
+
+bool readScriptLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf& input = *script.rdbuf();
+    bool readAny = false;
+    bool tooLong = false;
+    for (auto c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+        readAny = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() < kMaxScriptLineBytes) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (tooLong) {
+        line.clear();
+        throw lineTooLong();
+    }
+    return readAny;
+}
 
 std::vector<std::string> splitScriptLine(std::string_view line) {
     std::vector<std::string> words;

@@ -96,8 +96,11 @@ void ScriptRunner::addCommand(const CommandHelp& help, Command command) {
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1;; ++number) {
         try {
+            if (!readScriptLine(script, line)) {
+                return 0;
+            }
             // A script saved by an editor that marks UTF-8 starts with a byte order mark.
             const bool goOn = execute(number == 1 ? withoutByteOrderMark(line) : line);
             out_->flush();
@@ -110,10 +113,10 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
             return 1;
         }
     }
-    return 0;
 }
 
 bool ScriptRunner::execute(std::string_view line) {
+    checkScriptLineLength(line);
     const std::vector<std::string> words = splitScriptLine(line);
     if (words.empty()) {
         return true;

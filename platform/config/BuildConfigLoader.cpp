@@ -107,16 +107,25 @@ std::string_view lineOf(std::string_view text, int line) {
     return text.substr(0, text.find('\n'));
 }
 
+// A key pasted in groups ("abcd-efgh-…", "abcd_efgh_…") is still one run: a single dash or
+// underscore between letters and digits joins them, and only the letters and digits count.
+bool joinsGroups(std::string_view line, std::size_t at) {
+    return (line[at] == '-' || line[at] == '_') && at + 1 < line.size() && isLetterOrDigit(line[at + 1]);
+}
+
 // The length of the line's longest run of letters and digits that looks generated and is not a
 // key's name.
 std::size_t longestStrangeRun(std::string_view line, BuildConfigKeys keys) {
     std::size_t longest = 0;
     for (std::size_t at = 0; at < line.size();) {
+        std::string run;
         std::size_t end = at;
-        while (end < line.size() && isLetterOrDigit(line[end])) {
+        while (end < line.size() && (isLetterOrDigit(line[end]) || (!run.empty() && joinsGroups(line, end)))) {
+            if (isLetterOrDigit(line[end])) {
+                run += line[end];
+            }
             ++end;
         }
-        const std::string_view run = line.substr(at, end - at);
         const bool isKeyName =
             std::any_of(keys.begin(), keys.end(), [&](const BuildConfigKey& key) { return run == key.name; });
         longest = isKeyName || !looksGenerated(run) ? longest : std::max(longest, run.size());

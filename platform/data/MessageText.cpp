@@ -27,6 +27,13 @@ const char* namedEscape(uint8_t byte) {
     }
 }
 
+// Bidirectional controls (embeddings, overrides, isolates, the marks) reorder what a terminal
+// shows: a name quoting U+202E could make a message read as something else.
+bool reordersText(uint32_t codepoint) {
+    return codepoint == 0x200EU || codepoint == 0x200FU || (codepoint >= 0x202AU && codepoint <= 0x202EU) ||
+           (codepoint >= 0x2066U && codepoint <= 0x2069U);
+}
+
 }  // namespace
 
 std::string oneLine(std::string_view text) {
@@ -46,7 +53,7 @@ std::string oneLine(std::string_view text) {
         }
         const Utf8Step step = byte >= 0x80U ? decodeUtf8(text, at) : Utf8Step{};
         const bool isC1 = step.codepoint >= 0x80U && step.codepoint <= 0x9FU;
-        if (step.length == 0 || isC1) {
+        if (step.length == 0 || isC1 || reordersText(step.codepoint)) {
             const std::size_t bad = step.length == 0 ? 1 : step.length;
             for (std::size_t i = 0; i < bad; ++i) {
                 appendHexByte(out, static_cast<uint8_t>(text[at + i]));

@@ -31,8 +31,9 @@ std::string joinedText(const Parts& parts, std::string_view separator) {
 inline std::string concat(std::initializer_list<std::string_view> parts) { return joinedText(parts, {}); }
 
 // The text as one line of valid UTF-8, whatever it quotes: line feed, carriage return and tab
-// become \n, \r and \t, every other control character (C0, DEL, C1) and every byte that is not
-// part of well-formed UTF-8 becomes \xNN. Everything the engine prints as a message goes through
+// become \n, \r and \t, every other control character (C0, DEL, C1), every bidirectional control
+// (U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069: they reorder what a terminal shows) and
+// every byte that is not part of well-formed UTF-8 becomes \xNN. Everything the engine prints as a message goes through
 // it, so a quoted name can never start a second, forged line.
 std::string oneLine(std::string_view text);
 

@@ -91,6 +91,10 @@ void Engine::writeSetting(std::string_view key, int32_t value) {
     listener_->settingWritten(key, value);
 }
 
+void Engine::beginSettingsBatch() { settings_->beginBatch(); }
+
+void Engine::endSettingsBatch() { settings_->endBatch(); }
+
 void Engine::callBinding(const Binding& binding) {
     const ClassInfo* cls = classes_->find(binding.className);
     const OperationInfo* operation = cls != nullptr ? cls->findOperation(binding.operation) : nullptr;

@@ -80,6 +80,9 @@ public:
 
     int32_t readSetting(std::string_view key) const;
     void writeSetting(std::string_view key, int32_t value);
+    // Writes until the matching end reach the disk as one (SettingsStore::beginBatch).
+    void beginSettingsBatch();
+    void endSettingsBatch();
 
     // Runs a control's binding on the scene's single live instance of its class.
     void callBinding(const Binding& binding);

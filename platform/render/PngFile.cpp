@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/ForeignCodeBegin.h"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -16,6 +17,7 @@
 #include <stb_image.h>
 
 #include "core/ForeignCodeEnd.h"
+#include "store/DurableFile.h"
 
 namespace orbitra {
 
@@ -73,10 +75,8 @@ bool writePng(const std::filesystem::path& path, int width, int height, const st
     if (stbi_write_png_to_func(appendBytes, &encoded, width, height, kChannels, rows.data(), width * kChannels) == 0) {
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
-    out.close();
-    return !out.fail();
+    // Through the data folder's link-safe write: a link planted at the name is replaced, not followed.
+    return !replaceFileDurably(path, std::string_view(encoded.data(), encoded.size()));
 }
 
 std::optional<PngImage> readPng(const std::filesystem::path& path) {

@@ -351,6 +351,18 @@ Behaviour* World::findFirst(ClassId cls) const {
     return nullptr;
 }
 
+Behaviour* World::findLive(ClassId cls) const {
+    if (Behaviour* active = findFirst(cls)) {
+        return active;
+    }
+    if (cls >= byClass_.size()) {
+        return nullptr;
+    }
+    const auto alive = std::find_if(byClass_[cls].begin(), byClass_[cls].end(),
+                                    [](const Behaviour* behaviour) { return behaviour->gameObject().alive_; });
+    return alive == byClass_[cls].end() ? nullptr : *alive;
+}
+
 Behaviour* World::findFirst(const std::type_info& type) const { return findFirst(engine_->classes().of(type).id); }
 
 GameObject* World::findWithTag(std::string_view tag) const {

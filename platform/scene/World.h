@@ -65,6 +65,9 @@ public:
     // The first created behaviour of the class on an active object, or nullptr.
     Behaviour* findFirst(ClassId cls) const;
     Behaviour* findFirst(const std::type_info& type) const;
+    // The behaviour of the class on an active object as findFirst finds it, else the first created
+    // one on an inactive object that is still alive (not destroyed), else nullptr.
+    Behaviour* findLive(ClassId cls) const;
     // The first created active object with the tag, or nullptr.
     GameObject* findWithTag(std::string_view tag) const;
     // The camera of the first active object tagged "MainCamera", or nullptr.

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -60,6 +62,15 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     return std::nullopt;
 }
 
+#if !defined(__EMSCRIPTEN__)
+std::string modeText(mode_t mode) {
+    constexpr mode_t kPermissionBits = 07777;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%04o", static_cast<unsigned>(mode & kPermissionBits));
+    return text.data();
+}
+#endif
+
 // Anyone else who can write into the folder could replace what the game keeps there.
 std::optional<std::string> strangersProblem(const struct stat& info) {
 #if defined(__EMSCRIPTEN__)
@@ -71,7 +82,10 @@ std::optional<std::string> strangersProblem(const struct stat& info) {
         return "belongs to another user";
     }
     if ((info.st_mode & S_IWOTH) != 0) {
-        return "can be written by other users";
+        return "can be written by other users (mode " + modeText(info.st_mode) + ")";
+    }
+    if ((info.st_mode & S_IWGRP) != 0) {
+        return "can be written by its group (mode " + modeText(info.st_mode) + "); chmod 700 it to use it";
     }
     return std::nullopt;
 #endif

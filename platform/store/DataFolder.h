@@ -14,7 +14,7 @@ namespace orbitra {
 std::filesystem::path defaultDataFolder();
 
 // Creates the folder and any missing parent, each private to the user (mode 0700), and opens it.
-// Refuses a folder that is a symbolic link, belongs to another user or that others may write to
+// Refuses a folder that is a symbolic link, belongs to another user or that its group or others may write to
 // (as anyone's temporary folder is), so nobody else can plant or swap files in it. Gives the open
 // folder's descriptor, or the reason it cannot be used.
 struct OpenedFolder {

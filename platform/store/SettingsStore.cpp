@@ -16,6 +16,7 @@
 
 #include "data/MessageText.h"
 #include "store/DataFolder.h"
+#include "store/DurableFile.h"
 
 namespace orbitra {
 
@@ -23,14 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What is wrong, if anything.
-using Problem = std::optional<std::string>;
+using Problem = FileProblem;
 
 constexpr std::string_view kFileName = "settings.txt";
-// Each write's new file is "settings.txt.tmp-PID-N", created afresh; any such name found when
-// the store opens is what a killed writer left.
-constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr int kTemporaryNameTries = 100;
 constexpr std::string_view kAsideSuffix = ".unreadable-";
 constexpr std::string_view kFormatName = "orbitra-settings";
 constexpr int kFormatVersion = 1;
@@ -43,12 +39,6 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += suffix;
     return result;
-}
-
-std::string errnoMessage(int error) { return std::generic_category().message(error); }
-
-std::string describeErrno(std::string_view action, const fs::path& path, int error) {
-    return std::string(action) + ' ' + path.string() + ": " + errnoMessage(error);
 }
 
 // Quoted text safe for a one-line message: anything but printable ASCII is escaped as \xNN.
@@ -163,99 +153,7 @@ std::string serialise(const SettingsStore::Entries& entries) {
     return text;
 }
 
-// Appends the file's bytes to `text`: a regular file, not a link, of at most kMaxFileBytes.
-Problem readAll(const fs::path& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ELOOP ? "is a symbolic link, not a file" : "cannot be opened: " + errnoMessage(errno);
-    }
-    struct stat info {};
-    Problem problem;
-    if (::fstat(fd, &info) != 0) {
-        problem = "cannot be read: " + errnoMessage(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
-    } else if (static_cast<uint64_t>(info.st_size) > SettingsStore::kMaxFileBytes) {
-        problem = "is " + std::to_string(info.st_size) + " bytes long, far more than any settings store (at most " +
-                  std::to_string(SettingsStore::kMaxFileBytes) + ")";
-    }
-    std::array<char, 4096> buffer{};
-    while (!problem) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count > 0) {
-            text.append(buffer.data(), static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            problem = "cannot be read: " + errnoMessage(errno);
-        }
-    }
-    ::close(fd);
-    return problem;
-}
-
-Problem writeAll(int fd, const fs::path& file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            return describeErrno("cannot write", file, errno);
-        }
-    }
-    return std::nullopt;
-}
-
-// Creates a file of a name nobody has taken beside `file`, never through a link or over anything
-// already there, so a link or a folder planted at one name only makes the next name be tried.
-Problem createTemporary(const fs::path& file, fs::path& temporary, int& fd) {
-    const std::string prefix = std::string(kTemporarySuffix) + '-' + std::to_string(::getpid()) + '-';
-    for (int number = 1; number <= kTemporaryNameTries; ++number) {
-        temporary = withSuffix(file, prefix + std::to_string(number));
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            return std::nullopt;
-        }
-        if (errno != EEXIST && errno != EISDIR && errno != ELOOP) {
-            return describeErrno("cannot create", temporary, errno);
-        }
-    }
-    return "cannot create a new file beside " + file.string() + ": " + std::to_string(kTemporaryNameTries) +
-           " names are taken";
-}
-
-// Writes a new file holding `text` and waits until its bytes are on the disk.
-Problem writeSynced(const fs::path& file, fs::path& temporary, std::string_view text) {
-    int fd = -1;
-    if (Problem problem = createTemporary(file, temporary, fd)) {
-        temporary.clear();
-        return problem;
-    }
-    Problem problem = writeAll(fd, temporary, text);
-    if (!problem && ::fsync(fd) != 0) {
-        problem = describeErrno("cannot flush", temporary, errno);
-    }
-    if (::close(fd) != 0 && !problem) {
-        problem = describeErrno("cannot close", temporary, errno);
-    }
-    return problem;
-}
-
-// Makes a rename inside `folder` durable.
-Problem syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return describeErrno("cannot open folder", folder, errno);
-    }
-    Problem problem;
-    if (::fsync(fd) != 0) {
-        problem = describeErrno("cannot flush folder", folder, errno);
-    }
-    ::close(fd);
-    return problem;
-}
-
-Problem renameFile(const fs::path& from, const fs::path& to) {
+FileProblem renameFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
@@ -264,39 +162,12 @@ Problem renameFile(const fs::path& from, const fs::path& to) {
     return std::nullopt;
 }
 
-// Replaces `file` so that a crash at any moment leaves either the old or the new text whole.
-Problem replaceDurably(const fs::path& file, std::string_view text) {
-    if (text.size() > SettingsStore::kMaxFileBytes) {
-        return "the settings would take " + std::to_string(text.size()) + " bytes, more than a store may hold (" +
-               std::to_string(SettingsStore::kMaxFileBytes) + ")";
-    }
-    fs::path temporary;
-    Problem problem = writeSynced(file, temporary, text);
-    if (!problem) {
-        problem = renameFile(temporary, file);
-    }
-    if (problem) {
-        if (!temporary.empty()) {
-            ::unlink(temporary.c_str());
-        }
-        return problem;
-    }
-    return syncFolder(file.parent_path());
-}
-
-// Removes the new files of writes that never finished: regular files and links (never what a
-// link points at) named like a temporary file; anything else is left where it is.
-void removeLeftovers(const fs::path& file) {
-    const std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
-    std::error_code error;
-    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        const fs::path& path = entry->path();
-        const fs::file_type type = entry->symlink_status(error).type();
-        if (path.filename().string().starts_with(prefix) &&
-            (type == fs::file_type::regular || type == fs::file_type::symlink)) {
-            ::unlink(path.c_str());
-        }
-    }
+// Whether the folder at the path is the one open as `folderFd` (not one removed and made again).
+bool sameFolder(int folderFd, const fs::path& folder) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(folderFd, &open) == 0 && ::lstat(folder.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 // Whether another process holds the folder's lock: then it owns the store file.
@@ -341,7 +212,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder, std::ostream& 
         return;
     }
     fileInUse_ = true;
-    removeLeftovers(file_);
+    removeUnfinishedReplacements(file_);
     load();
 }
 
@@ -363,7 +234,19 @@ bool SettingsStore::set(std::string_view key, int32_t value) {
         throw std::invalid_argument("settings key " + printable(key) + ' ' + *problem);
     }
     entries_.insert_or_assign(std::string(key), value);
-    return save(key, value);
+    const std::string what = printable(key) + " = " + std::to_string(value);
+    if (batchDepth_ > 0) {
+        batchWrites_ += batchWrites_.empty() ? what : ", " + what;
+        return true;
+    }
+    return save(what);
+}
+
+bool SettingsStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || batchWrites_.empty()) {
+        return true;
+    }
+    return save(std::exchange(batchWrites_, {}));
 }
 
 bool SettingsStore::contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -376,7 +259,10 @@ void SettingsStore::load() {
         return;
     }
     std::string text;
-    Problem problem = type == fs::file_type::directory ? Problem("is not a regular file") : readAll(file_, text);
+    // Nothing but a file (or a link, refused as one) is opened: a FIFO would wait for a writer
+    // where the file system cannot open it without waiting (Node's).
+    const bool openable = type == fs::file_type::regular || type == fs::file_type::symlink;
+    Problem problem = openable ? readRegularFile(file_, kMaxReadBytes, text) : Problem("is not a regular file");
     Entries loaded;
     if (!problem) {
         problem = parseStore(text, loaded);
@@ -386,6 +272,7 @@ void SettingsStore::load() {
         return;
     }
     entries_ = std::move(loaded);
+    keysInFile_ = entries_.size();
 }
 
 void SettingsStore::setAside(const std::string& problem) {
@@ -407,7 +294,7 @@ void SettingsStore::stopUsingFile(const std::string& reason) {
     warn(reason + "; settings are kept in memory only for this session");
 }
 
-bool SettingsStore::save(std::string_view key, int32_t value) {
+bool SettingsStore::save(const std::string& what) {
     if (file_.empty()) {
         return true;
     }
@@ -417,19 +304,54 @@ bool SettingsStore::save(std::string_view key, int32_t value) {
     const Problem problem =
         fileInUse_ ? writeFile(serialise(entries_)) : Problem("the settings file is not in use this session");
     if (!problem) {
+        keysInFile_ = entries_.size();
         if (written_) {
             written_();
         }
         return true;
     }
-    warn("could not save " + printable(key) + " = " + std::to_string(value) + ": " + *problem +
-         "; the value is kept in memory only");
+    warn("could not save " + what + ": " + *problem + "; the value is kept in memory only");
     return false;
 }
 
+Problem SettingsStore::sizeProblem(const std::string& text) const {
+    const bool addsKeys = entries_.size() > keysInFile_;
+    if ((addsKeys && text.size() > kMaxFileBytes) || text.size() > kMaxReadBytes) {
+        return "the settings would take " + std::to_string(text.size()) + " bytes, more than a store may hold (" +
+               std::to_string(addsKeys ? kMaxFileBytes : kMaxReadBytes) + ")";
+    }
+    return std::nullopt;
+}
+
+// The lock is the folder's, so a folder removed and made again under the running game is locked
+// anew before it is written; one another instance has locked meanwhile is left to it for good.
+Problem SettingsStore::folderProblem() {
+    const fs::path folder = file_.parent_path();
+    if (sameFolder(folderFd_, folder)) {
+        return std::nullopt;
+    }
+    const OpenedFolder opened = openDataFolder(folder);
+    if (opened.problem) {
+        return opened.problem;
+    }
+    ::close(std::exchange(folderFd_, opened.fd));
+    if (heldByAnother(folderFd_)) {
+        fileInUse_ = false;
+        return "the data folder " + folder.string() + " was replaced and is now in use by another Orbitra";
+    }
+    keysInFile_ = 0;
+    return std::nullopt;
+}
+
 // Every write of the store reaches the disk here, and only here.
-std::optional<std::string> SettingsStore::writeFile(const std::string& text) const {
-    return replaceDurably(file_, text);
+Problem SettingsStore::writeFile(const std::string& text) {
+    if (Problem problem = sizeProblem(text)) {
+        return problem;
+    }
+    if (Problem problem = folderProblem()) {
+        return problem;
+    }
+    return replaceFileDurably(file_, text);
 }
 
 void SettingsStore::warn(const std::string& message) const { warnings_ << "settings: " << oneLine(message) << '\n'; }

@@ -21,14 +21,19 @@ namespace orbitra {
 // warning explains what happened.
 //
 // The store locks its folder (an advisory lock held while it lives): a second store over the same
-// folder, in this process or another, reads the file but saves nothing, and says so once.
+// folder, in this process or another, reads the file but saves nothing, and says so once. The lock
+// follows the folder's path: a folder removed and made again is locked anew before it is written.
 class SettingsStore {
 public:
     using Entries = std::map<std::string, int32_t, std::less<>>;
 
     static constexpr std::size_t kMaxKeyBytes = 200;
-    // A store file larger than this is no store the game wrote: it is set aside unread.
+    // New keys are refused once the file would grow past this, far beyond any real store.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // Changing a stored value is never refused, and can widen a file of kMaxFileBytes to at most
+    // 3.5 times that ("k 0" to "k -2147483648"). A larger file is no store the game wrote: it is
+    // set aside unread.
+    static constexpr std::size_t kMaxReadBytes = 4 * kMaxFileBytes;
 
     // Opens the store file kept in `folder` (the folder is created if missing). An empty path
     // gives a store that lives in memory only (for benchmarks and tools that must not persist).
@@ -52,6 +57,13 @@ public:
 
     bool contains(std::string_view key) const;
 
+    // Between beginBatch() and the matching endBatch() writes change the values at once but reach
+    // the disk together, as one durable write (the file replaced once) at the outermost end, so a
+    // crash keeps all of them or none. endBatch() answers as set() does for the whole batch.
+    void beginBatch() { ++batchDepth_; }
+    bool endBatch();
+    bool batchOpen() const { return batchDepth_ > 0; }
+
     // Called after each write that reached the file: where the file system is itself a cache
     // (the browser's, kept in IndexedDB), this starts its flush.
     void setWrittenHook(std::function<void()> hook) { written_ = std::move(hook); }
@@ -64,8 +76,10 @@ private:
     void load();
     void setAside(const std::string& problem);
     void stopUsingFile(const std::string& reason);
-    bool save(std::string_view key, int32_t value);
-    std::optional<std::string> writeFile(const std::string& text) const;
+    bool save(const std::string& what);
+    std::optional<std::string> sizeProblem(const std::string& text) const;
+    std::optional<std::string> folderProblem();
+    std::optional<std::string> writeFile(const std::string& text);
     void warn(const std::string& message) const;
 
     std::filesystem::path file_;
@@ -75,6 +89,11 @@ private:
     bool fileInUse_ = false;
     // The open data folder, holding its lock; -1 when there is none.
     int folderFd_ = -1;
+    // How many keys the file holds: only a write that adds keys can be refused for its size.
+    std::size_t keysInFile_ = 0;
+    int batchDepth_ = 0;
+    // What the open batch wrote, for its warning should the write fail.
+    std::string batchWrites_;
     std::function<void()> written_;
 };
 

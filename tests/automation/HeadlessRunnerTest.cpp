@@ -7,6 +7,7 @@
 
 #include "RunnerFixture.h"
 #include "automation/CommandError.h"
+#include "automation/ScriptLine.h"
 #include "automation/ScriptRunner.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
@@ -180,6 +181,9 @@ TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
         {"jump\x01\t\x7f\xc2\x85\n", "orbitra: script line 1: unknown command 'jump\\x01'\n"},
         {"\"jump\x01\t\x7f\xc2\x85\"\n", "orbitra: script line 1: unknown command 'jump\\x01\\t\\x7f\\xc2\\x85'\n"},
         {"\"caf\xc3\xa9\xff\xc3\"\n", "orbitra: script line 1: unknown command 'caf\xc3\xa9\\xff\\xc3'\n"},
+        {"\"txt.\xe2\x80\xae"
+         "exe\xe2\x81\xa6\"\n",
+         "orbitra: script line 1: unknown command 'txt.\\xe2\\x80\\xaeexe\\xe2\\x81\\xa6'\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
@@ -213,6 +217,19 @@ TEST(HeadlessRunner, AScriptMayStartWithAByteOrderMark) {
         "frames 2\nget engine.frame\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.lines, (Lines{R"({"path":"engine.frame","value":2})"}));
+}
+
+// A line is at most 64 KB: one at the bound runs, a longer one (of any length) stops the run with a
+// clear error naming its line, and is never held whole.
+TEST(HeadlessRunner, AScriptLineLongerThanTheBoundIsRefused) {
+    const std::string atTheBound = "# " + std::string(kMaxScriptLineBytes - 2, 'x');
+    for (const std::size_t length : {kMaxScriptLineBytes + 1, std::size_t{16} << 20U}) {
+        const std::string script = atTheBound + "\nframes 1\nget " + std::string(length - 4, 'x') + "\nframes 1\n";
+        const RunResult run = runScriptText(script);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  "orbitra: script line 3: the line is longer than 65536 bytes, the most a script line may be\n");
+    }
 }
 
 // The web page spends a script's frames over its own loop: the runner hands them over, counted

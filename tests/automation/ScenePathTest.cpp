@@ -174,6 +174,19 @@ TEST_F(ScenePathTest, WritesFieldsElementsPropertiesAndTheStore) {
     EXPECT_EQ(probe->partner, nullptr);
 }
 
+// A behaviour is live until it is destroyed: on an inactive object it is still read and written
+// (as `objects` still lists the object); a destroyed one is gone.
+TEST_F(ScenePathTest, ABehaviourOnAnInactiveObjectIsStillLive) {
+    holder->setActive(false);
+    EXPECT_EQ(get("Probe.speeds[1]"), "2.5");
+    EXPECT_EQ(get("Probe.visible"), "false");
+    EXPECT_EQ(get("Probe.partner.visible"), "false");
+    set("Probe.speeds[1]", "4");
+    EXPECT_EQ(probe->speeds[1], 4.0f);
+    h.world().destroy(*holder);
+    EXPECT_THROW(get("Probe.speeds[1]"), CommandError);
+}
+
 TEST_F(ScenePathTest, BadPathsAndValuesAreCommandErrors) {
     const std::pair<std::string, std::string> reads[] = {
         {"Nobody.field", "no behaviour class 'Nobody'"},

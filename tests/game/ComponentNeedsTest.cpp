@@ -79,6 +79,23 @@ TEST(ComponentNeeds, TheRunnerRefusesAReferenceTheGameCouldNotUse) {
               "'LevelHintObj' has none\n");
 }
 
+// What the game would stumble on at play is refused where it is given: a scenery piece's diamond
+// left out, a swing rate of 0 or below.
+TEST(ComponentNeeds, TheGameRulesOnReferencesAndRatesHoldForTheLoaderAndTheRunner) {
+    TempAssetFolder folder;
+    ClassRegistry classes;
+    game::registerGameClasses(classes);
+    folder.write("prefabs/tree.prefab", "[prefab]\n[object tree]\n[behaviour environment]\n");
+    EXPECT_NE(loadErrorOf(folder.root(), classes).find("prefabs/tree.prefab:3: 'diamond'"), std::string::npos)
+        << loadErrorOf(folder.root(), classes);
+    for (const char* speed : {"0", "-5"}) {
+        const RunResult run = runGameScript(std::string("frames 1\nset rotatePivot.speeds[3] ") + speed + "\n");
+        EXPECT_EQ(run.status, 1) << speed;
+        EXPECT_EQ(run.err, "orbitra: script line 2: rotatePivot.speeds[3]: 'speeds' must all be more than 0\n")
+            << run.err;
+    }
+}
+
 TEST(ComponentNeeds, AnObjectTheGameLooksUpThatIsGoneStopsTheRunNamingIt) {
     const RunResult run =
         runGameScript("set store.endless 1\nframes 1\ntap\nframes 5\nset @playerHolder.active false\nframes 60\n");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,28 @@ TEST_F(RunEndTest, PaidContinuesCostOneTwoFourThenOneAgainAfterAReload) {
     startRun();
     hit();
     EXPECT_EQ(text("diamondsText"), "1");
+}
+
+// Diamonds stop at the largest balance and the price at the largest price, never wrapping negative.
+TEST_F(RunEndTest, ABalanceAndAPriceNearTheLargestIntegerStopThere) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    settings.set("endless", 1);
+    settings.set("totalDiamonds", kLargest - 1);
+    boot();
+    startRun();
+    for (int i = 0; i < 3; ++i) {
+        call("diamondManager");
+    }
+    hit();
+    press("continueScreenNo");
+    EXPECT_EQ(stored("totalDiamonds"), kLargest);
+    EXPECT_EQ(gm().diamonds, kLargest);
+
+    runAndHit();
+    gameManager::diamondNeeded = kLargest / 2 + 1;
+    press("continueForDiamond");
+    EXPECT_EQ(stored("totalDiamonds"), kLargest / 2);
+    EXPECT_EQ(gameManager::diamondNeeded, kLargest);
 }
 
 TEST_F(RunEndTest, ABalanceEqualToThePriceIsEnoughAndLeavesNothing) {

@@ -160,6 +160,31 @@ TEST_F(ShopTest, BuyingNeedsABalanceOfAtLeastThePrice) {
     }
 }
 
+// A purchase is one durable write: the price, the unlock and the selection, in that order and
+// with the same values as ever, all written inside one batch that ends with the press.
+TEST_F(ShopTest, APurchaseIsSavedAsOneWrite) {
+    struct BatchWatch : EngineListener {
+        const SettingsStore* store = nullptr;
+        std::vector<std::string> writes;
+        void settingWritten(std::string_view key, int32_t value) override {
+            writes.push_back(std::string(key) + " " + std::to_string(value) + (store->batchOpen() ? " batched" : ""));
+        }
+    };
+    settings.set("totalDiamonds", 100);
+    bootShop();
+    pressTimes("Right", 4);
+    BatchWatch watch;
+    watch.store = &settings;
+    engine().setListener(&watch);
+    press("BtnClicked");
+    frames(1);
+    engine().setListener(nullptr);
+    EXPECT_EQ(watch.writes, (std::vector<std::string>{"totalDiamonds 60 batched", "playerLocker4 1 batched",
+                                                      "playerPointer 4 batched"}));
+    EXPECT_FALSE(settings.batchOpen());
+    EXPECT_EQ(stored("playerPointer"), 4);
+}
+
 TEST_F(ShopTest, AnOwnedCharacterCannotBeBoughtAgain) {
     settings.set("totalDiamonds", 100);
     bootShop();
@@ -185,10 +210,11 @@ TEST_F(ShopTest, TheSavedCharacterIsRestoredWithoutClipsOrClicks) {
     EXPECT_EQ(object("turntable").transform().rotation(), Quat::fromEuler(0.0f, 150.0f, 0.0f));
 }
 
-// A stored index that names no character falls back to the first: shown, selected and stored,
-// and the first tap starts a run instead of finding no character to turn.
+// A stored index that names no character, or a locked one, falls back to the first: shown,
+// selected and stored, and the first tap starts a run instead of finding no character to turn.
 TEST_F(ShopTest, ASavedIndexOutsideTheCharactersFallsBackToTheFirst) {
-    for (const int saved : {12, -1, 1000000, INT_MIN}) {
+    settings.set("playerLocker7", 0);
+    for (const int saved : {12, -1, 1000000, INT_MIN, 7}) {
         SCOPED_TRACE("saved " + std::to_string(saved));
         settings.set("playerPointer", saved);
         bootShop();

@@ -1,6 +1,7 @@
 // The settings store under a killed writer and beside a second instance: a child process writes
-// in a loop and is killed with SIGKILL at random moments, again and again, and every value it
-// acknowledged must be there when the store next opens.
+// in a loop, single values and batches shaped like a purchase (price, unlock, selection), and is
+// killed with SIGKILL at random moments, again and again: every value it acknowledged must be
+// there when the store next opens, and a batch is found whole or not at all.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -37,6 +38,9 @@ SettingsStore::Entries stateAfter(int written) {
     }
     return entries;
 }
+
+// Writes from n on go together when n is a multiple of 4: the three writes of a purchase.
+int batchSize(int first) { return first % 4 == 0 ? 3 : 1; }
 
 int lastWrite(const SettingsStore& store) {
     int last = 0;
@@ -87,13 +91,19 @@ protected:
 void writeUntilKilled(const fs::path& folder, int acks) {
     std::ostringstream warnings;
     SettingsStore store(folder, warnings);
-    for (int n = lastWrite(store) + 1;; ++n) {
-        if (!store.set(keyOf(n), n)) {
+    for (int first = lastWrite(store) + 1;;) {
+        const int last = first + batchSize(first) - 1;
+        store.beginBatch();
+        for (int n = first; n <= last; ++n) {
+            store.set(keyOf(n), n);
+        }
+        if (!store.endBatch()) {
             _exit(3);
         }
-        if (write(acks, &n, sizeof n) != sizeof n) {
+        if (write(acks, &last, sizeof last) != sizeof last) {
             _exit(4);
         }
+        first = last + 1;
     }
 }
 
@@ -120,9 +130,10 @@ TEST_F(SettingsStoreCrashTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
         std::ostringstream warnings;
         const SettingsStore reopened(folder_, warnings);
         ASSERT_EQ(warnings.str(), "") << "after kill " << kill;
-        // The write under way at the kill may or may not have landed; nothing before it is lost.
+        // The write under way at the kill may or may not have landed, whole; nothing before it is lost.
         const SettingsStore::Entries& found = reopened.entries();
-        ASSERT_TRUE(found == stateAfter(acknowledged) || found == stateAfter(acknowledged + 1))
+        const int underWay = acknowledged + batchSize(acknowledged + 1);
+        ASSERT_TRUE(found == stateAfter(acknowledged) || found == stateAfter(underWay))
             << "after kill " << kill << ", acknowledged up to " << acknowledged << ", found up to "
             << lastWrite(reopened);
         // What was found is what the next writer carries on from.

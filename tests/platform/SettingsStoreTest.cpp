@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,9 +242,10 @@ TEST_F(SettingsStoreTest, FailedWriteWarnsKeepsTheValueAndTheNextWriteSavesEvery
     fs::remove(folder);
     fs::create_directory(folder);
     ASSERT_TRUE(store.set("third", 3));
-    EXPECT_EQ(SettingsStore(folder, warnings_).entries(),
+    std::ostringstream readerWarnings;  // the store holds the folder made again: a reader is told so
+    EXPECT_EQ(SettingsStore(folder, readerWarnings).entries(),
               (SettingsStore::Entries{{"first", 1}, {"second", 2}, {"third", 3}}));
-    EXPECT_EQ(warningCount(), 1U);
+    EXPECT_EQ(warningCount(), 1U) << warnings_.str();
 }
 
 // The hook is where the browser's flush starts: it must see the new value already in the file,
@@ -407,6 +409,13 @@ TEST_F(SettingsStoreTest, AFolderOthersCouldChangeIsNotUsed) {
              return base / "open";
          },
          "can be written by other users"},
+        {"group-writable",
+         [](const fs::path& base) {
+             fs::create_directory(base / "shared");
+             fs::permissions(base / "shared", fs::perms::owner_all | fs::perms::group_all);
+             return base / "shared";
+         },
+         "can be written by its group (mode 0770)"},
         {"link",
          [](const fs::path& base) {
              fs::create_directory(base / "real");
@@ -461,6 +470,101 @@ TEST_F(SettingsStoreTest, AStoreThatWouldOutgrowTheLimitIsNotWritten) {
     EXPECT_EQ(readBytes(storeFile()), text);
 }
 
+std::string numberedKey(int number) {
+    std::string key = "k";
+    key += std::to_string(number);
+    return key;
+}
+
+// A store filled to the limit by someone else still takes the game's own writes, so it never
+// loads only to save nothing from then on.
+TEST_F(SettingsStoreTest, AStoreAtTheLimitStillTakesChangesToItsKeys) {
+    std::string text(kHeaderLine);
+    for (int key = 0; text.size() + 16 < SettingsStore::kMaxFileBytes; ++key) {
+        text += numberedKey(key) + " 0\n";
+    }
+    writeBytes(storeFile(), text);
+    SettingsStore store(folder_, warnings_);
+    ASSERT_EQ(warnings_.str(), "");
+    for (int key = 0; key < 100; ++key) {
+        ASSERT_TRUE(store.set(numberedKey(key), INT_MIN)) << warnings_.str();
+    }
+    EXPECT_GT(readBytes(storeFile()).size(), SettingsStore::kMaxFileBytes);
+    EXPECT_FALSE(store.set("newKey", 1));
+    EXPECT_EQ(warningCount(), 1U) << warnings_.str();
+    std::ostringstream readerWarnings;
+    EXPECT_EQ(SettingsStore(folder_, readerWarnings).get("k99"), INT_MIN);
+}
+
+// A batch is one file replacement: the hook runs once, and a failed one names every write in it.
+TEST_F(SettingsStoreTest, ABatchOfWritesIsSavedAsOneWrite) {
+    SettingsStore store(folder_, warnings_);
+    std::vector<std::string> seen;
+    store.setWrittenHook([&] { seen.push_back(readBytes(store.file())); });
+    store.beginBatch();
+    ASSERT_TRUE(store.set("totalDiamonds", 100));
+    store.beginBatch();
+    ASSERT_TRUE(store.set("playerLocker3", 1));
+    EXPECT_TRUE(store.endBatch());
+    ASSERT_TRUE(store.set("playerPointer", 3));
+    EXPECT_EQ(store.get("playerLocker3"), 1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(fs::exists(storeFile()));
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(seen, std::vector<std::string>{withHeader("playerLocker3 1\nplayerPointer 3\ntotalDiamonds 100\n")});
+    EXPECT_TRUE(store.endBatch());  // nothing open: nothing to save
+    EXPECT_EQ(seen.size(), 1U);
+
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    store.beginBatch();
+    store.set("gameLevel", 4);
+    store.set("totalDiamonds", 80);
+    const bool saved = store.endBatch();
+    fs::permissions(folder_, fs::perms::owner_all);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(saved);
+        EXPECT_NE(warnings_.str().find("could not save \"gameLevel\" = 4, \"totalDiamonds\" = 80: "), std::string::npos)
+            << warnings_.str();
+    }
+}
+
+// Neither a FIFO nor anything else at the store's name can hold up the start.
+TEST_F(SettingsStoreTest, AFifoAtTheStoreFileIsSetAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(storeFile().c_str(), 0600), 0);
+    SettingsStore store(folder_, warnings_);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(fs::symlink_status(asideFile(folder_, 1)).type(), fs::file_type::fifo);
+    EXPECT_NE(warnings_.str().find("settings.txt: is not a regular file; moved it to"), std::string::npos)
+        << warnings_.str();
+    EXPECT_TRUE(store.set("gameLevel", 2));
+}
+
+// The lock follows the folder's path: one removed and made again by a second game belongs to it.
+TEST_F(SettingsStoreTest, AFolderRemovedAndMadeAgainIsLockedBeforeItIsWritten) {
+    const fs::path folder = folder_ / "profile";
+    SettingsStore first(folder, warnings_);
+    ASSERT_TRUE(first.set("gameLevel", 12));
+
+    fs::remove_all(folder);
+    ASSERT_TRUE(first.set("totalDiamonds", 900));  // a folder made again by nobody else: locked anew
+    std::ostringstream readerWarnings;
+    EXPECT_EQ(SettingsStore(folder, readerWarnings).entries(),
+              (SettingsStore::Entries{{"gameLevel", 12}, {"totalDiamonds", 900}}));
+    EXPECT_NE(readerWarnings.str().find("is in use by another Orbitra"), std::string::npos) << readerWarnings.str();
+
+    fs::remove_all(folder);
+    std::ostringstream secondWarnings;
+    SettingsStore second(folder, secondWarnings);
+    ASSERT_TRUE(second.set("gameLevel", 1));
+    EXPECT_FALSE(first.set("totalDiamonds", 0));
+    EXPECT_FALSE(first.set("totalDiamonds", 5));
+    EXPECT_NE(warnings_.str().find("was replaced and is now in use by another Orbitra"), std::string::npos)
+        << warnings_.str();
+    EXPECT_EQ(warningCount(), 1U) << warnings_.str();
+    EXPECT_EQ(readBytes(folder / "settings.txt"), withHeader("gameLevel 1\n"));
+    EXPECT_EQ(secondWarnings.str(), "");
+}
+
 struct UnreadableFile {
     std::string name;
     std::string bytes;
@@ -489,7 +593,7 @@ TEST_P(UnreadableFileTest, IsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
 // Well-formed lines, just past the most a store may hold.
 std::string oversizedStore() {
     std::string text(kHeaderLine);
-    for (int key = 0; text.size() <= SettingsStore::kMaxFileBytes; ++key) {
+    for (int key = 0; text.size() <= SettingsStore::kMaxReadBytes; ++key) {
         text += "key" + std::to_string(key) + " 1\n";
     }
     return text;
@@ -516,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableFile{"KeyTooLong", withHeader(std::string(201, 'k') + " 1\n"), "line 2: key"},
         UnreadableFile{"FarTooLarge", oversizedStore(),
                        "is " + std::to_string(oversizedStore().size()) +
-                           " bytes long, far more than any settings store (at most 1048576)"}),
+                           " bytes long, far more than it may be (at most 4194304)"}),
     [](const ::testing::TestParamInfo<UnreadableFile>& testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -30,7 +30,13 @@ TEST_F(RotatePivotTest, TheStoredCharacterIsShownWithItsRate) {
         // No character at all: the stored index is mended to the first one.
         {-1, {true, false, false}, 2.0f},
         {12, {true, false, false}, 2.0f},
+        // A character that was never bought: mended to the first one as well.
+        {4, {true, false, false}, 2.0f},
     };
+    // The stored characters were bought, as a player's would be.
+    for (const char* bought : {"playerLocker1", "playerLocker2", "playerLocker3"}) {
+        settings.set(bought, 1);
+    }
     for (const StoredCharacterCase& c : cases) {
         SCOPED_TRACE(c.stored);
         settings.set("playerPointer", c.stored);

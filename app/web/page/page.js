@@ -108,33 +108,9 @@
     }
   });
 
-  // --- the data folder in IndexedDB ------------------------------------------------------
-  // A write starts a flush at once; one that comes during a flush runs another after it.
-  let flushing = false;
-  let flushAgain = false;
-  let flushWaiters = [];
-  function flushStorage() {
-    if (flushing) {
-      flushAgain = true;
-      return;
-    }
-    flushing = true;
-    Module.FS.syncfs(false, (error) => {
-      flushing = false;
-      if (error) {
-        console.warn('orbitra: the progress could not be saved in the browser:', error);
-      }
-      if (flushAgain) {
-        flushAgain = false;
-        flushStorage();
-      } else {
-        flushWaiters.splice(0).forEach((resolve) => resolve());
-      }
-    });
-  }
-  function storageFlushed() {
-    return new Promise((resolve) => (flushing ? flushWaiters.push(resolve) : resolve()));
-  }
+  // --- the data folder in IndexedDB: store.js, linked into the program (Module.orbitraStore) ---
+  const flushStorage = () => Module.orbitraStore.flush();
+  const storageFlushed = () => Module.orbitraStore.flushed();
 
   // --- the tab's visibility --------------------------------------------------------------
   document.addEventListener('visibilitychange', () => {
@@ -197,7 +173,11 @@
   let framesWaiter = null;
   let pending = null;
   function runCommand(line) {
-    const answer = JSON.parse(Module.ccall('orbitra_command', 'string', ['string'], [line]));
+    // A line past the runner's bound is cut just beyond it, for the runner to refuse: a huge one
+    // is never copied whole onto the program's stack.
+    const limit = Module._orbitra_command_limit();
+    const text = line.length > limit ? line.slice(0, limit + 1) : line;
+    const answer = JSON.parse(Module.ccall('orbitra_command', 'string', ['string'], [text]));
     if (answer.error) {
       throw new Error(answer.error);
     }
@@ -253,18 +233,6 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     orbitraPage: {sharePng, flushStorage, framesDone, ended},
-    preRun: [() => {
-      // The data folder lives in IndexedDB; it is read in before the game starts.
-      FS.mkdir(kDataFolder);
-      FS.mount(IDBFS, {}, kDataFolder);
-      addRunDependency('orbitra-data');
-      FS.syncfs(true, (error) => {
-        if (error) {
-          console.warn('orbitra: the saved progress could not be read from the browser:', error);
-        }
-        removeRunDependency('orbitra-data');
-      });
-    }],
     postRun: [() => {
       running = message.style.display !== 'block';
       if (running) {

@@ -100,6 +100,7 @@ private:
     friend class ClassRegistry;
     friend class World;
     friend class RoutineScheduler;
+    friend class SettingsBatch;
 
     Engine& engine() const;
     const OperationInfo& operation(std::string_view name) const;
