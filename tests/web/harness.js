@@ -13,8 +13,12 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
-const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data']);
+// The page's files: the program's, then the app's (manifest, icons, service worker).
+const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data',
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'sw.js']);
 
 // Serves the page's files (and nothing else of the build folder) on a free loopback port,
 // gzip-compressed when the browser takes that, as a web host serves them.
@@ -56,7 +60,7 @@ function launch() {
   });
 }
 
-module.exports = {serve, launch};
+module.exports = {serve, launch, pageFiles: [...kPageFiles]};
 
 const kArtifacts = path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts');
 

@@ -1,12 +1,14 @@
-// The page around the game: the canvas sized to the screen by the device pixel ratio, touches,
-// clicks and keys, the tab's visibility, Web Audio's start at the first touch, the data folder
-// kept in IndexedDB, sharing, the end card, and `orbitra.command(line)` for scripts.
+// The page around the game: the splash while it loads, the canvas sized to the screen by the
+// device pixel ratio, touches, clicks and keys, the tab's visibility, Web Audio's start at the
+// first touch, the data folder kept in IndexedDB, sharing, the end card, the service worker that
+// keeps the page for offline play, and `orbitra.command(line)` for scripts.
 'use strict';
 
 (function () {
   const kDataFolder = '/data';
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
+  const splash = document.getElementById('splash');
 
   // Web Audio may only start after a person touches the page: every context made is resumed then.
   const audioContexts = [];
@@ -186,9 +188,57 @@
     flushStorage();
     if (error) {
       console.error('orbitra: ' + error);
+      document.getElementById('splash-status').textContent = 'Orbitra could not start.';
       showMessage('Orbitra stopped: ' + error, 'Reload');
     } else {
+      // Only the goodbye on the night blue: the game's last picture (its exit card) goes.
+      removeSplash();
+      document.body.classList.add('ended');
       showMessage('Thanks for playing Orbitra.', 'Play again');
+    }
+  }
+
+  // --- the splash --------------------------------------------------------------------------
+  // The download's progress: the data file reports its bytes, the program its arrival (a run
+  // dependency done); the bar shows the share of both, the program weighing as much as the data.
+  const progressBar = splash.querySelector('.bar');
+  const progressFill = splash.querySelector('.fill');
+  let dataShare = 0;
+  let dependenciesMost = 0;
+  let dependenciesLeft = 0;
+  function showProgress() {
+    const done = dependenciesMost > 0 ? (dependenciesMost - dependenciesLeft) / dependenciesMost : 0;
+    const percent = Math.round(100 * (0.5 * dataShare + 0.5 * done));
+    progressFill.style.width = percent + '%';
+    progressBar.setAttribute('aria-valuenow', String(percent));
+  }
+  function setStatus(text) {
+    const bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (bytes && Number(bytes[2]) > 0) {
+      dataShare = Math.min(1, Number(bytes[1]) / Number(bytes[2]));
+      showProgress();
+    }
+  }
+  function monitorRunDependencies(left) {
+    dependenciesMost = Math.max(dependenciesMost, left);
+    dependenciesLeft = left;
+    if (left === 0) {
+      dataShare = 1;
+    }
+    showProgress();
+  }
+  // The game's first picture is on screen: the splash goes (the picture fades in from its colour).
+  function removeSplash() {
+    splash.classList.add('gone');
+  }
+
+  // --- keeping the page for offline play ----------------------------------------------------
+  // Registered once the game runs, so caching the files never competes with the start-up.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('orbitra: the page cannot be kept for offline play:', error);
+      });
     }
   }
 
@@ -252,6 +302,8 @@
     canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
+    setStatus,
+    monitorRunDependencies,
     orbitraPage: {sharePng, flushStorage, framesDone, ended},
     preRun: [() => {
       // The data folder lives in IndexedDB; it is read in before the game starts.
@@ -274,7 +326,11 @@
           call('orbitra_focus', 1);
         }
         // The first picture is drawn; it is on screen with the next animation frame.
-        requestAnimationFrame(() => (window.orbitra.firstFrameAt = performance.now()));
+        requestAnimationFrame(() => {
+          window.orbitra.firstFrameAt = performance.now();
+          removeSplash();
+          keepForOffline();
+        });
         // A file the store set aside while starting is kept so.
         flushStorage();
         readyResolve();
