@@ -30,7 +30,8 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    fs.readFile(path.join(folder, name), (error, bytes) => {
+    const file = path.join(folder, name);
+    fs.readFile(file, (error, bytes) => {
       if (error) {
         response.writeHead(404).end();
         return;
@@ -38,10 +39,12 @@ function serve(folder) {
       const headers = {'Content-Type': kTypes[path.extname(name)], 'Cache-Control': 'no-store'};
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         headers['Content-Encoding'] = 'gzip';
-        if (!packed.has(name)) {
-          packed.set(name, zlib.gzipSync(bytes, {level: 9}));
+        // Packed once per version of the file: a test may change one (a new build).
+        const key = name + ':' + fs.statSync(file).mtimeMs + ':' + bytes.length;
+        if (!packed.has(key)) {
+          packed.set(key, zlib.gzipSync(bytes, {level: 9}));
         }
-        bytes = packed.get(name);
+        bytes = packed.get(key);
       }
       response.writeHead(200, headers);
       response.end(bytes);
