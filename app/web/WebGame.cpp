@@ -70,10 +70,6 @@ bool WebGame::displayFrame(double now) {
     if (ended_) {
         return false;
     }
-    if (!sound_) {
-        // Made once the first picture is on screen: synthesising the sounds would delay it.
-        sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
-    }
     now_ = now;
     card_.update(now);
     if (card_.showing()) {
@@ -131,7 +127,16 @@ std::optional<Vec2> WebGame::heldCanvasPoint() const {
     return viewport.toCanvas(*held_);
 }
 
+// A page may play sound only once a person has pressed or typed: the sound device (synthesising
+// the effects takes a long moment) is made then, not in the start-up.
+void WebGame::startSound() {
+    if (!sound_) {
+        sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
+    }
+}
+
 void WebGame::press(Vec2 pixel) {
+    startSound();
     const CanvasViewport viewport(width_, height_);
     if (card_.showing()) {
         card_.press(viewport.toCanvas(pixel));
@@ -141,12 +146,14 @@ void WebGame::press(Vec2 pixel) {
 }
 
 void WebGame::tap() {
+    startSound();
     if (!card_.showing()) {
         engine_.input().queueTouch();
     }
 }
 
 void WebGame::back() {
+    startSound();
     if (!card_.showing()) {
         engine_.input().queueKeyDown(Input::kBackKey);
     }

@@ -65,6 +65,7 @@ public:
     CommandAnswer command(std::string_view line);
 
 private:
+    void startSound();
     void stepFrames(int count);
     void drawFrame();
     void afterFrame();

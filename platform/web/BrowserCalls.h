@@ -11,6 +11,8 @@ void orbitra_browser_share_png(const char* path);
 void orbitra_browser_flush_storage();
 // Tells the page that the frames a script command waits for have run, with the output they made.
 void orbitra_browser_frames_done(const char* output);
+// Tells the page that the game runs: its first picture is drawn.
+void orbitra_browser_started();
 // Tells the page that the game has ended (its exit), or stopped on an error (message not empty).
 void orbitra_browser_ended(const char* message);
 }

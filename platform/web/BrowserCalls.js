@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
   orbitra_browser_frames_done: function (output) {
     Module.orbitraPage.framesDone(UTF8ToString(output));
   },
+  orbitra_browser_started: function () {
+    Module.orbitraPage.started();
+  },
   orbitra_browser_ended: function (message) {
     Module.orbitraPage.ended(UTF8ToString(message));
   },

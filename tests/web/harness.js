@@ -53,17 +53,23 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// The browser's flags: ANGLE on llvmpipe, and names that resolve to nothing but this machine (a
+// link the game opens goes nowhere). Chromium will not start as root without its sandbox off.
+function browserFlags() {
+  const flags = ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
+  return process.getuid?.() === 0 ? [...flags, '--no-sandbox'] : flags;
+}
+
 function launch() {
   return chromium.launch({
     executablePath: process.env.ORBITRA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // Names resolve to nothing but this machine: a link the game opens goes nowhere.
-    args: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', '--no-sandbox',
-      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+    args: browserFlags(),
   });
 }
 
-module.exports = {serve, launch, pageFiles: [...kPageFiles]};
+module.exports = {serve, launch, browserFlags, pageFiles: [...kPageFiles]};
 
 const kArtifacts = path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts');
 

@@ -185,7 +185,10 @@
   function ended(error) {
     running = false;
     framesNeverCome(error ? 'the game stopped: ' + error : 'the game has ended');
-    flushStorage();
+    // A program that never arrived has no data folder to flush.
+    if (Module.FS) {
+      flushStorage();
+    }
     if (error) {
       console.error('orbitra: ' + error);
       document.getElementById('splash-status').textContent = 'Orbitra could not start.';
@@ -298,13 +301,35 @@
   const audioStates = () => audioContexts.map((context) => context.state);
   window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
 
+  // The game runs (its first picture is drawn), unless it stopped while starting.
+  function started() {
+    running = message.style.display !== 'block';
+    if (!running) {
+      return;
+    }
+    fitCanvas();
+    // The game hears of the focus as a window's game does when its window opens.
+    if (document.visibilityState === 'visible') {
+      call('orbitra_focus', 1);
+    }
+    // The first picture is on screen with the next animation frame; the splash goes then.
+    requestAnimationFrame(() => {
+      window.orbitra.firstFrameAt = performance.now();
+      removeSplash();
+      keepForOffline();
+    });
+    // A file the store set aside while starting is kept so.
+    flushStorage();
+    readyResolve();
+  }
+
   window.Module = {
     canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus,
     monitorRunDependencies,
-    orbitraPage: {sharePng, flushStorage, framesDone, ended},
+    orbitraPage: {sharePng, flushStorage, framesDone, started, ended},
     preRun: [() => {
       // The data folder lives in IndexedDB; it is read in before the game starts.
       FS.mkdir(kDataFolder);
@@ -317,25 +342,22 @@
         removeRunDependency('orbitra-data');
       });
     }],
-    postRun: [() => {
-      running = message.style.display !== 'block';
-      if (running) {
-        fitCanvas();
-        // The game hears of the focus as a window's game does when its window opens.
-        if (document.visibilityState === 'visible') {
-          call('orbitra_focus', 1);
-        }
-        // The first picture is drawn; it is on screen with the next animation frame.
-        requestAnimationFrame(() => {
-          window.orbitra.firstFrameAt = performance.now();
-          removeSplash();
-          keepForOffline();
-        });
-        // A file the store set aside while starting is kept so.
-        flushStorage();
-        readyResolve();
-      }
-    }],
     onAbort: (what) => ended(String(what)),
   };
+
+  // The program's script runs once the splash is on screen (it starts the long start-up), or after
+  // a moment where no frame comes (a tab opened in the background).
+  let programLoading = false;
+  function loadProgram() {
+    if (programLoading) {
+      return;
+    }
+    programLoading = true;
+    const script = document.createElement('script');
+    script.src = 'orbitra-web.js';
+    script.onerror = () => ended('the game could not be downloaded');
+    document.body.appendChild(script);
+  }
+  requestAnimationFrame(() => setTimeout(loadProgram, 0));
+  setTimeout(loadProgram, 250);
 })();
