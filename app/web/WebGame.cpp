@@ -43,9 +43,11 @@ WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::
     settings_.setWrittenHook([] { orbitra_browser_flush_storage(); });
     engine_.setBuildConfig(data.config);
     // A person plays, as in the window: advertisements on the card, both video placements ready,
-    // every zone request filled, pages in a new tab, shares through the browser.
+    // every zone request filled, pages in a new tab, shares through the browser; and the phone
+    // buzzes at a hit, a cleared level and a purchase.
     local_.services().setAdPresenter(&card_);
     local_.services().webPages().setOpener(&urlOpener_);
+    local_.services().haptics().setVibrator(&vibrator_);
     local_.services().screenshots().setCapture(share_.get());
     local_.services().videoAds().setReady("rewardedVideo", true);
     local_.services().videoAds().setReady("video", true);
@@ -62,6 +64,7 @@ WebGame::~WebGame() {
     local_.services().screenshots().setCapture(nullptr);
     local_.services().setAdPresenter(nullptr);
     local_.services().webPages().setOpener(nullptr);
+    local_.services().haptics().setVibrator(nullptr);
 }
 
 void WebGame::start() { stepFrames(1); }

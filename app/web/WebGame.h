@@ -17,6 +17,7 @@
 #include "store/SettingsStore.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
+#include "web/BrowserVibrator.h"
 
 namespace orbitra {
 class AlSoundDevice;
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<AlSoundDevice> sound_;
     desktop::AdCard card_;
     BrowserUrlOpener urlOpener_;
+    BrowserVibrator vibrator_;
     std::unique_ptr<BrowserShareCapture> share_;
     FixedStepClock clock_;
     std::ostringstream scriptOut_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/gameManager.h"
+#include "orbitra/Services.h"
 #include "player/rotatePivot.h"
 #include "shop/characterStore.h"
 
@@ -144,6 +145,7 @@ void platformRotation::BtnClicked() {
     }
     diamondImg->setActive(false);
     writeSetting(kWallet, wrapSub(balance, price));
+    services().haptics().play(Haptic::Purchase);
     diamonds->text = std::to_string(wrapSub(balance, price));
     store.unlock(currentPlayer);
     showUnlockedButton();

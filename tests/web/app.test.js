@@ -13,6 +13,8 @@ const h = require('./harness.js');
 const kBuild = path.join(__dirname, '..', '..', 'build', 'web');
 const kArtifacts = path.join(kBuild, 'test-artifacts');
 const kEndlessButton = [520, 979, 1];
+const kSoundSwitch = [643, 75, 0];
+const kOpenRoad = [360, 960, 0.5];
 const kExitYes = [230, 719, 0.5];
 
 let server;
@@ -189,4 +191,27 @@ test('the goodbye shows only its message: the game stops drawing its cards', asy
   const colours = (await h.pictureOf(page, png)).colours;
   assert.ok(colours < 100, `${colours} colours: more than the message on night blue`);
   await context.close();
+});
+
+// navigator.vibrate recorded instead of felt.
+function recordVibrations() {
+  window.vibrations = [];
+  Object.defineProperty(navigator, 'vibrate', {value: (pattern) => window.vibrations.push(pattern) > 0});
+}
+
+test('a hit buzzes the phone, unless the sound switch is off', async () => {
+  for (const soundOff of [false, true]) {
+    const context = await phone();
+    await context.addInitScript(recordVibrations);
+    const page = await h.openGame(context, url);
+    await h.command(page, 'frames 30');
+    if (soundOff) {
+      await h.clickCanvas(page, ...kSoundSwitch);
+      assert.ok(await h.waitFor(page, 'engine.volume', 0, 30), 'the sound is off');
+    }
+    await page.locator('#canvas').tap({position: await h.canvasPosition(page, ...kOpenRoad)});
+    assert.ok(await h.waitFor(page, '@continueScreen.visible', true, 1200), 'the body meets a hurdle');
+    assert.deepEqual(await page.evaluate(() => window.vibrations), soundOff ? [] : [[40]], soundOff ? 'sound off' : 'sound on');
+    await context.close();
+  }
 });
