@@ -215,3 +215,20 @@ test('a hit buzzes the phone, unless the sound switch is off', async () => {
     await context.close();
   }
 });
+
+test('the game keeps inside the safe area of a phone with a notch', async () => {
+  const context = await phone();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 44, bottom: 34}});
+  await page.goto(url);
+  await page.evaluate(() => window.orbitra.ready);
+  const box = await page.locator('#canvas').boundingBox();
+  assert.deepEqual(box, {x: 0, y: 44, width: 390, height: 780 - 44 - 34});
+  // The sound switch, anchored to the top edge, is below the notch and answers there.
+  await h.command(page, 'frames 30');
+  await h.clickCanvas(page, ...kSoundSwitch);
+  assert.ok(await h.waitFor(page, 'engine.volume', 0, 30), 'the sound switch answers');
+  await page.screenshot({path: path.join(kArtifacts, 'notch.png')});
+  await context.close();
+});

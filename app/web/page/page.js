@@ -37,12 +37,22 @@
   };
 
   // --- the canvas ------------------------------------------------------------------------
-  // The whole window; its pixels are the CSS size times the ratio. The game fills any portrait
-  // shape from 9:16 to 9:21 and draws bars itself beyond them (a landscape window shows 9:16).
+  // The window inside its safe area (a notch or rounded corners take none of the game's controls,
+  // which the game anchors to the canvas's edges); its pixels are the CSS size times the ratio.
+  // The game fills any portrait shape from 9:16 to 9:21 and draws bars itself beyond them (a
+  // landscape window shows 9:16).
+  const safeArea = document.getElementById('safe-area');
+  function safeInsets() {
+    const style = getComputedStyle(safeArea);
+    return ['Top', 'Right', 'Bottom', 'Left'].map((side) => parseFloat(style['padding' + side]) || 0);
+  }
   function fitCanvas() {
-    const width = window.innerWidth;
-    const height = window.innerHeight;
+    const [top, right, bottom, left] = safeInsets();
+    const width = Math.max(1, window.innerWidth - left - right);
+    const height = Math.max(1, window.innerHeight - top - bottom);
     const ratio = window.devicePixelRatio || 1;
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     canvas.width = Math.max(1, Math.round(width * ratio));
