@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "GameClasses.h"
@@ -91,29 +91,42 @@ void timeWindow(benchmark::State& state, Engine& engine, int frames) {
         static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// A minute of frames after 1, 10 and 30 simulated minutes of one endless run, with the live objects:
-// how the frame cost grows as the run goes on.
-void BM_EndlessRunAfterMinutes(benchmark::State& state) {
-    GameEngine game(true);
-    game.startUnhurtRun();
-    // The count moves with the mix of segments alive, so the peak over the last minute is kept.
-    const int64_t frames = state.range(0) * 60 * 60;
-    std::size_t peak = 0;
-    for (int64_t frame = 0; frame < frames; ++frame) {
-        game.engine->runFrame();
-        if (frame >= frames - 60 * 60) {
-            peak = std::max(peak, game.engine->world().liveObjectCount());
+// How the frame cost grows over an hour of one endless run, like with like: the segments alive
+// change from minute to minute, so single minutes compare different content. The mean frame time
+// of the first ten minutes and of the last ten (each the mean of many segment mixes) are the
+// counters, with their ratio and the live objects at the end.
+constexpr int kRunMinutes = 60;
+constexpr int kComparedMinutes = 10;
+
+void BM_EndlessRunHourGrowth(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    double firstSeconds = 0.0;
+    double lastSeconds = 0.0;
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameEngine game(true);
+        game.startUnhurtRun();
+        state.ResumeTiming();
+        for (int minute = 0; minute < kRunMinutes; ++minute) {
+            const Clock::time_point start = Clock::now();
+            game.engine->runFrames(kEndlessWindowFrames);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (minute < kComparedMinutes) {
+                firstSeconds += seconds;
+            } else if (minute >= kRunMinutes - kComparedMinutes) {
+                lastSeconds += seconds;
+            }
         }
+        objects = game.engine->world().liveObjectCount();
     }
-    timeWindow(state, *game.engine, kEndlessWindowFrames);
-    state.counters["minutes"] = static_cast<double>(state.range(0));
-    state.counters["objects"] = static_cast<double>(game.engine->world().liveObjectCount());
-    state.counters["peakObjects"] = static_cast<double>(peak);
+    const double frames = static_cast<double>(state.iterations()) * kComparedMinutes * kEndlessWindowFrames;
+    state.counters["firstTenMinutesPerFrameNs"] = firstSeconds / frames * 1e9;
+    state.counters["lastTenMinutesPerFrameNs"] = lastSeconds / frames * 1e9;
+    state.counters["growth"] = lastSeconds / firstSeconds;
+    state.counters["objects"] = static_cast<double>(objects);
 }
-BENCHMARK(BM_EndlessRunAfterMinutes)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(30)
+BENCHMARK(BM_EndlessRunHourGrowth)
     ->Iterations(1)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)

@@ -46,10 +46,10 @@ if ((${#missing[@]} > 0)); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' one npm package, at the version package-lock.json names (it brings no browser:
-# the tests drive Debian's chromium).
+# The browser tests' npm packages, at the versions package-lock.json names: playwright-core and the
+# page's audit, lighthouse (neither brings a browser: both drive Debian's chromium).
 cd "$(dirname "$0")/.."
-if [ ! -f node_modules/playwright-core/package.json ]; then
-    echo "setup: installing playwright-core from npm"
+if [ ! -f node_modules/playwright-core/package.json ] || [ ! -f node_modules/lighthouse/package.json ]; then
+    echo "setup: installing playwright-core and lighthouse from npm"
     PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi

@@ -35,8 +35,10 @@ WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),
       script_(session_.local(), scriptOut_) {
     session_.settings().setWrittenHook([] { orbitra_browser_flush_storage(); });
-    // A person plays, as in the window, with pages in a new tab and shares through the browser.
+    // A person plays, as in the window, with pages in a new tab and shares through the browser;
+    // and the phone buzzes at a hit, a cleared level and a purchase.
     session_.letAPersonPlay(urlOpener_);
+    session_.local().services().haptics().setVibrator(&vibrator_);
     session_.local().services().screenshots().setCapture(share_.get());
     engine_.setRenderer([this] {
         if (drawInFrame_) {
@@ -46,7 +48,10 @@ WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::
     script_.setFrameSpender([this](long long count) { spendScriptFrames(count); });
 }
 
-WebGame::~WebGame() { session_.local().services().screenshots().setCapture(nullptr); }
+WebGame::~WebGame() {
+    session_.local().services().screenshots().setCapture(nullptr);
+    session_.local().services().haptics().setVibrator(nullptr);
+}
 
 void WebGame::start() { stepFrames(1); }
 
@@ -54,13 +59,11 @@ bool WebGame::displayFrame(double now) {
     if (ended_) {
         return false;
     }
-    if (!sound_) {
-        // Made once the first picture is on screen: synthesising the sounds would delay it.
-        sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
-    }
     now_ = now;
     const session::PlayerSession::FramesDue due = session_.framesDue(now);
-    sound_->setPaused(session_.paused());
+    if (sound_) {
+        sound_->setPaused(session_.paused());
+    }
     if (session_.held()) {
         drawFrame();
         passScriptFrames(due.idle);
@@ -112,11 +115,28 @@ std::optional<Vec2> WebGame::heldCanvasPoint() const {
     return session_.heldCanvasPoint(held_, CanvasViewport(width_, height_));
 }
 
-void WebGame::press(Vec2 pixel) { session_.press(pixel, CanvasViewport(width_, height_)); }
+// A page may play sound only once a person has pressed or typed: the sound device (synthesising
+// the effects takes a long moment) is made then, not in the start-up.
+void WebGame::startSound() {
+    if (!sound_) {
+        sound_ = std::make_unique<AlSoundDevice>(*assets_, *err_);
+    }
+}
 
-void WebGame::tap() { session_.tap(); }
+void WebGame::press(Vec2 pixel) {
+    startSound();
+    session_.press(pixel, CanvasViewport(width_, height_));
+}
 
-void WebGame::back() { session_.back(); }
+void WebGame::tap() {
+    startSound();
+    session_.tap();
+}
+
+void WebGame::back() {
+    startSound();
+    session_.back();
+}
 
 void WebGame::focus(bool focused) {
     if (focused) {

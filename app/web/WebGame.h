@@ -14,6 +14,7 @@
 #include "setup/GameSetup.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
+#include "web/BrowserVibrator.h"
 
 namespace orbitra {
 class AlSoundDevice;
@@ -63,6 +64,7 @@ public:
     CommandAnswer command(std::string_view line);
 
 private:
+    void startSound();
     void stepFrames(int count);
     void drawFrame();
     void afterFrame();
@@ -79,6 +81,7 @@ private:
     std::ostream* err_;
     std::unique_ptr<AlSoundDevice> sound_;
     BrowserUrlOpener urlOpener_;
+    BrowserVibrator vibrator_;
     std::unique_ptr<BrowserShareCapture> share_;
     std::ostringstream scriptOut_;
     ScriptRunner script_;

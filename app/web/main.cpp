@@ -79,21 +79,43 @@ void makeGlContext() {
     }
 }
 
-void run() {
+// The start-up runs in three tasks of the page, so that none holds the page for all of it: the
+// data, then the game (its renderer bakes the font atlases), then the first frame.
+template <void (*step)()>
+void startupStep(void* /*unused*/) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void startFirstFrame() {
+    Program& p = program();
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    p.game->resize(width, height);
+    p.game->start();
+    emscripten_set_main_loop(displayFrame, 0, false);
+    orbitra_browser_started();
+}
+
+void makeGame() {
+    Program& p = program();
+    makeGlContext();
+    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, kDataFolder, std::cerr);
+    emscripten_async_call(startupStep<startFirstFrame>, nullptr, 0);
+}
+
+void loadData() {
     Program& p = program();
     orbitra::game::registerGameClasses(p.classes);
     p.data = orbitra::loadGameData(kAssetFolder, p.classes, std::cerr);
     if (!p.data) {
         throw orbitra::EngineError("the game's data could not be loaded (see the console)");
     }
-    makeGlContext();
-    int width = 0;
-    int height = 0;
-    emscripten_get_canvas_element_size(kCanvas, &width, &height);
-    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, kDataFolder, std::cerr);
-    p.game->resize(width, height);
-    p.game->start();
-    emscripten_set_main_loop(displayFrame, 0, false);
+    emscripten_async_call(startupStep<makeGame>, nullptr, 0);
 }
 
 }  // namespace
@@ -156,10 +178,6 @@ EMSCRIPTEN_KEEPALIVE const char* orbitra_command(const char* line) {
 }  // extern "C"
 
 int main() {
-    try {
-        run();
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    startupStep<loadData>(nullptr);
     return 0;
 }

@@ -1,5 +1,5 @@
 // The web build's figures, measured in Debian's chromium headless (ANGLE on Mesa's llvmpipe):
-// the download's size gzip-compressed, the first frame on screen after navigation (on localhost,
+// the download's size gzip-compressed (every file the page and its service worker fetch), the first frame on screen after navigation (on localhost,
 // then over a 10 Mbit/s, 40 ms link with the CPU slowed four times), and a run's frames at
 // 720 x 1280 (the display's frame interval, and the frame's own work on the main thread).
 // Build first (bash scripts/web.sh); run: node bench/web/figures.js [RUNS]
@@ -10,8 +10,9 @@ const path = require('path');
 const zlib = require('zlib');
 const h = require('../../tests/web/harness.js');
 
-const kFolder = path.join(__dirname, '..', '..', 'build', 'web');
-const kFiles = ['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data'];
+const kFolder = process.env.ORBITRA_WEB_BUILD || path.join(__dirname, '..', '..', 'build', 'web');
+// A build from before the app's files (manifest, icons, service worker) is measured without them.
+const kFiles = h.pageFiles.filter((file) => fs.existsSync(path.join(kFolder, file)));
 const runs = Number(process.argv[2] || 7);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -26,7 +27,7 @@ function downloadSize() {
     total += packed;
     console.log(`  ${file}: ${kb(bytes.length)}, gzip ${kb(packed)}`);
   }
-  console.log(`download, gzip-compressed: ${kb(total)} (target under 500 KB)`);
+  console.log(`download, gzip-compressed: ${kb(total)} (target at most 450 KB)`);
 }
 
 // Navigation to the first frame on screen, in a fresh context each time (nothing cached). The
@@ -98,10 +99,10 @@ async function runFrames(browser, url) {
   try {
     const local = await firstFrame(browser, url, false);
     console.log(`first frame after navigation, localhost: median ${median(local).toFixed(0)} ms ` +
-                `(${local.map((t) => t.toFixed(0)).join(', ')}; target under 400 ms)`);
+                `(${local.map((t) => t.toFixed(0)).join(', ')}; target at most 300 ms)`);
     const slow = await firstFrame(browser, url, true);
     console.log(`first frame, 10 Mbit/s, 40 ms, CPU x4: median ${median(slow).toFixed(0)} ms ` +
-                `(${slow.map((t) => t.toFixed(0)).join(', ')}; target under 1500 ms)`);
+                `(${slow.map((t) => t.toFixed(0)).join(', ')}; target at most 1200 ms)`);
     const {figures, size} = await runFrames(browser, url);
     console.log(`a run at ${size[0]}x${size[1]}, ${figures.work.length} frames: frame interval median ` +
                 `${median(figures.intervals).toFixed(1)} ms (90th percentile ${percentile(figures.intervals, 0.9).toFixed(1)} ms), ` +

@@ -67,18 +67,6 @@ Vec3 Quat::euler() const {
     return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::rotate(Vec3 v) const {
-    // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part.
-    const Vec3 u{x, y, z};
-    const Vec3 t = cross(u, v) * 2.0f;
-    return v + t * w + cross(u, t);
-}
-
 Quat Quat::normalized() const {
     const float length = std::sqrt(dot(*this, *this));
     if (length == 0.0f) {

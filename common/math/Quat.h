@@ -24,8 +24,17 @@ struct Quat {
     // Euler angles that rebuild this rotation, each in [0, 360).
     Vec3 euler() const;
 
-    Quat operator*(const Quat& o) const;
-    Vec3 rotate(Vec3 v) const;
+    // Both inline: transforms and the contact step call them for every moved object each frame.
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 rotate(Vec3 v) const {
+        // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part.
+        const Vec3 u{x, y, z};
+        const Vec3 t = cross(u, v) * 2.0f;
+        return v + t * w + cross(u, t);
+    }
     Vec3 operator*(Vec3 v) const { return rotate(v); }
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;

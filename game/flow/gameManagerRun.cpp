@@ -60,7 +60,9 @@ void gameManager::playerHide() { playerCircle->setActive(false); }
 // ---------------------------------------------------------------------------------------------
 // Run end, continue and level cleared
 
+// The player's body hit a hurdle: the run stops with the continue offer.
 void gameManager::adsOrGameOver() {
+    services().haptics().play(Haptic::Hit);
     frameManager::canCount = false;
     powerUpmanage->enabled = false;
     const Network& network = services().network();
@@ -89,6 +91,7 @@ void gameManager::continueForDiamond() {
         return;
     }
     writeSetting("totalDiamonds", wrapSub(balance, price));
+    services().haptics().play(Haptic::Purchase);
     diamondNeeded = cappedTwice(price);
     continueScreenYes();
 }
@@ -137,6 +140,7 @@ void gameManager::levelClearedFn() {
     const SettingsBatch banking(*this);
     const int32_t next = levelProgress(*this).advance();
     levelCleared = true;
+    services().haptics().play(Haptic::LevelCleared);
     if (next >= kLevelCount) {
         allLevelCleared->setActive(true);
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/gameManager.h"
+#include "orbitra/Services.h"
 #include "orbitra/SettingsBatch.h"
 #include "player/rotatePivot.h"
 #include "shop/characterStore.h"
@@ -147,6 +148,7 @@ void platformRotation::BtnClicked() {
     // The price, the unlock and the selection are saved together: a crash takes all or none.
     const SettingsBatch purchase(*this);
     writeSetting(kWallet, wrapSub(balance, price));
+    services().haptics().play(Haptic::Purchase);
     diamonds->text = std::to_string(wrapSub(balance, price));
     store.unlock(currentPlayer);
     showUnlockedButton();

@@ -18,6 +18,8 @@ public:
     explicit ServiceContext(Engine& engine) : engine_(&engine) {}
 
     EngineListener& trace() const;
+    // The master volume of every sound, 0..1 (0 while the sound switch is off).
+    float masterVolume() const;
     // Runs the callback in the next frame's input phase, on the main thread, in arrival order.
     void deliver(std::function<void()> callback) const;
 

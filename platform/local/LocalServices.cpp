@@ -11,7 +11,8 @@ LocalServices::LocalServices(const ServiceOptions& options, ServiceContext conte
       videoAds_(context),
       preloadInterstitials_(context),
       zoneInterstitials_(context),
-      gameServices_(context) {}
+      gameServices_(context),
+      haptics_(context) {}
 
 void LocalServices::setAdPresenter(AdPresenter* presenter) {
     videoAds_.setPresenter(presenter);

@@ -9,6 +9,7 @@
 #include "local/AndroidModel.h"
 #include "local/LocalAds.h"
 #include "local/LocalApplication.h"
+#include "local/LocalHaptics.h"
 #include "local/LocalScreenshots.h"
 #include "local/LocalWebPages.h"
 #include "orbitra/Services.h"
@@ -27,7 +28,7 @@ struct ServiceOptions {
 // listener. Results reach the game through the input queue, in the next frame's input phase.
 // Game code uses them through their interfaces (Network, VideoAds, ...); the rest of each local
 // class is for scripts and tests. Front ends may plug in the system's web address opener, the
-// renderer's screen capture and the window's advertisement card.
+// renderer's screen capture, the window's advertisement card and the device's vibrator.
 class LocalServices : public Services {
 public:
     LocalServices(const ServiceOptions& options, ServiceContext context);
@@ -43,6 +44,7 @@ public:
     LocalPreloadInterstitials& preloadInterstitials() override { return preloadInterstitials_; }
     LocalZoneInterstitials& zoneInterstitials() override { return zoneInterstitials_; }
     LocalGameServices& gameServices() override { return gameServices_; }
+    LocalHaptics& haptics() override { return haptics_; }
     // The window's advertisement card, for every local advertisement service; none in headless runs.
     void setAdPresenter(AdPresenter* presenter);
 
@@ -56,6 +58,7 @@ private:
     LocalPreloadInterstitials preloadInterstitials_;
     LocalZoneInterstitials zoneInterstitials_;
     LocalGameServices gameServices_;
+    LocalHaptics haptics_;
 };
 
 }  // namespace orbitra

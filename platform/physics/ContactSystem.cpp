@@ -1,8 +1,6 @@
 #include "physics/ContactSystem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/GameObject.h"
@@ -12,21 +10,12 @@
 
 namespace orbitra {
 
-namespace {
-
-// Where an entry sorts: the near end of its bounds along z. Bounds that are not numbers overlap
-// nothing, so they sort last, out of every body's reach.
-float sortKey(const Aabb& bounds) {
-    return std::isnan(bounds.min.z) ? std::numeric_limits<float>::infinity() : bounds.min.z;
-}
-
-}  // namespace
-
 void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
     entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
+    extents_.push_back({});
     if (object.hasRigidBody()) {
         bodies_.push_back(&collider);
     }
@@ -42,9 +31,8 @@ void ContactSystem::remove(Collider& collider) {
     if (entries_[slot].body) {
         std::erase(bodies_, &collider);
     }
-    entries_[slot] = entries_.back();
-    entries_[slot].collider->slot_ = slot;
-    entries_.pop_back();
+    entries_[slot].collider = nullptr;
+    ++holes_;
 }
 
 void ContactSystem::bodyAdded(GameObject& object) {
@@ -60,8 +48,8 @@ void ContactSystem::bodyAdded(GameObject& object) {
 void ContactSystem::moved(GameObject& object) { moved_.push_back(object.handle()); }
 
 void ContactSystem::step(World& world) {
+    packEntries();
     refreshBounds();
-    sortEntries();
     findOverlaps();
     compare();
     previous_.swap(current_);
@@ -74,6 +62,25 @@ void ContactSystem::clearContacts() {
     events_.clear();
 }
 
+// Closes the holes removed colliders left, keeping the others' order.
+void ContactSystem::packEntries() {
+    if (holes_ == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider != nullptr) {
+            entries_[kept] = entries_[i];
+            extents_[kept] = extents_[i];
+            entries_[kept].collider->slot_ = kept;
+            ++kept;
+        }
+    }
+    entries_.resize(kept);
+    extents_.resize(kept);
+    holes_ = 0;
+}
+
 // An inactive object takes no part in contacts, so its bounds wait: it stays queued (and so is not
 // queued again while it moves) and the world queues it anew when it becomes active.
 void ContactSystem::refreshBounds() {
@@ -84,35 +91,12 @@ void ContactSystem::refreshBounds() {
         }
         object->boundsQueued_ = false;
         for (Collider* collider : object->colliders()) {
-            entries_[collider->slot_].bounds = worldBounds(*collider);
+            Entry& entry = entries_[collider->slot_];
+            entry.bounds = worldBounds(*collider);
+            extents_[collider->slot_] = {entry.bounds.min.z, entry.bounds.max.z};
         }
     }
     moved_.clear();
-}
-
-// Insertion sort: from one frame to the next only the entries that moved, were added or took a
-// removed one's slot are out of place, and most of those by little.
-void ContactSystem::sortEntries() {
-    for (std::size_t i = 1; i < entries_.size(); ++i) {
-        const float key = sortKey(entries_[i].bounds);
-        if (sortKey(entries_[i - 1].bounds) <= key) {
-            continue;
-        }
-        const Entry moving = entries_[i];
-        std::size_t j = i;
-        for (; j > 0 && sortKey(entries_[j - 1].bounds) > key; --j) {
-            entries_[j] = entries_[j - 1];
-            entries_[j].collider->slot_ = j;
-        }
-        entries_[j] = moving;
-        moving.collider->slot_ = j;
-    }
-    farthestZ_.resize(entries_.size());
-    float farthest = -std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        farthest = std::max(farthest, entries_[i].bounds.max.z);
-        farthestZ_[i] = farthest;
-    }
 }
 
 void ContactSystem::findOverlaps() {
@@ -125,15 +109,17 @@ void ContactSystem::findOverlaps() {
     std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.before(y); });
 }
 
-// Only the entries from the first that may end at or after the body's near end, up to the last
-// that begins at or before its far end, can overlap it along z.
+// A sweep of the packed z extents first: along the track nearly every entry is out of reach
+// there. Bounds that are not numbers fail every comparison, so they meet nothing.
 void ContactSystem::findOverlapsOf(const Entry& body) {
-    const auto first = std::lower_bound(farthestZ_.begin(), farthestZ_.end(), body.bounds.min.z);
-    const auto last = std::upper_bound(entries_.begin(), entries_.end(), body.bounds.max.z,
-                                       [](float z, const Entry& entry) { return z < sortKey(entry.bounds); });
+    const float nearZ = body.bounds.min.z;
+    const float farZ = body.bounds.max.z;
     const GameObject* bodyObject = &body.collider->gameObject();
-    for (auto it = entries_.begin() + (first - farthestZ_.begin()); it < last; ++it) {
-        const Entry& other = *it;
+    for (std::size_t i = 0; i < extents_.size(); ++i) {
+        if (!(extents_[i].min <= farZ && nearZ <= extents_[i].max)) {
+            continue;
+        }
+        const Entry& other = entries_[i];
         // A pair of two bodies is found once, from the side of the older collider.
         if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
             !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||

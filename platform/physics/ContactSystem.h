@@ -14,8 +14,9 @@ class World;
 
 // Finds overlapping colliders each frame and reports what changed since the last frame. A pair is
 // tested only when one of the two objects carries a rigid body; world bounds are cached and
-// refreshed only for active objects that moved. The entries are kept sorted by the near end of
-// their bounds along z, the track's length, so that each body tests only the stretch it can reach.
+// refreshed only for active objects whose transform changed. The entries stay in the order they
+// were added: the few bodies that take part each sweep the packed z extents of all of them, which
+// costs less than keeping them sorted as the pieces move.
 // A contact that ends because a collider stopped taking part (disabled, deactivated, destroyed,
 // trigger flag changed) ends without an event.
 class ContactSystem {
@@ -30,13 +31,18 @@ public:
     // Forgets every contact silently (the scene is being replaced).
     void clearContacts();
     std::size_t contactCount() const { return previous_.size(); }
-    std::size_t colliderCount() const { return entries_.size(); }
+    std::size_t colliderCount() const { return entries_.size() - holes_; }
 
 private:
     struct Entry {
         Aabb bounds;
-        Collider* collider;
+        Collider* collider;  // null once removed, until the next step packs the entries
         bool body;
+    };
+    // An entry's bounds along z, packed beside the others for the bodies' sweep.
+    struct Extent {
+        float min;
+        float max;
     };
     struct Contact {
         uint64_t first;   // serial of the older collider
@@ -58,8 +64,8 @@ private:
         ObjectHandle objectB;
     };
 
+    void packEntries();
     void refreshBounds();
-    void sortEntries();
     void findOverlaps();
     void findOverlapsOf(const Entry& body);
     void compare();
@@ -68,11 +74,11 @@ private:
     void deliver(World& world);
     static bool stillTakesPart(const Contact& contact);
 
-    // Sorted by sortKey() of their bounds once refreshed; added and removed entries wait until then.
+    // In the order the colliders were added; a removed one leaves a hole until the next step.
     std::vector<Entry> entries_;
-    // farthestZ_[i] is the largest bounds.max.z among entries_[0..i], so that a body can skip the
-    // entries that all end before it begins, however long any of them is.
-    std::vector<float> farthestZ_;
+    // extents_[i] is entries_[i].bounds along z, kept in step with it.
+    std::vector<Extent> extents_;
+    std::size_t holes_ = 0;
     // The colliders of objects with a rigid body, in no particular order.
     std::vector<Collider*> bodies_;
     std::vector<ObjectHandle> moved_;

@@ -10,6 +10,11 @@ namespace {
 
 float safeInverse(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 
+// Exactly the same numbers (the vectors' own == allows a tolerance; a pose nudged by less must
+// still move).
+bool unchanged(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool unchanged(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 }  // namespace
 
 const Transform* Transform::parentTransform() const {
@@ -85,26 +90,36 @@ void Transform::markDirty() {
     }
 }
 
+// Setting what is already there changes nothing: the object is not marked moved, so its world
+// placement and its colliders' bounds are kept (scripts set the same pose every frame).
 void Transform::setLocalPosition(Vec3 position) {
-    localPosition_ = position;
-    markDirty();
+    if (!unchanged(localPosition_, position)) {
+        localPosition_ = position;
+        markDirty();
+    }
 }
 
 void Transform::setLocalRotation(Quat rotation) {
-    localRotation_ = rotation;
-    markDirty();
+    if (!unchanged(localRotation_, rotation)) {
+        localRotation_ = rotation;
+        markDirty();
+    }
 }
 
 void Transform::setLocalScale(Vec3 s) {
-    localScale_ = s;
-    markDirty();
+    if (!unchanged(localScale_, s)) {
+        localScale_ = s;
+        markDirty();
+    }
 }
 
 void Transform::setLocal(Vec3 position, Quat rotation, Vec3 s) {
-    localPosition_ = position;
-    localRotation_ = rotation;
-    localScale_ = s;
-    markDirty();
+    if (!unchanged(localPosition_, position) || !unchanged(localRotation_, rotation) || !unchanged(localScale_, s)) {
+        localPosition_ = position;
+        localRotation_ = rotation;
+        localScale_ = s;
+        markDirty();
+    }
 }
 
 void Transform::setPosition(Vec3 position) {

@@ -11,6 +11,10 @@ void orbitra_browser_share_png(const char* path);
 void orbitra_browser_flush_storage();
 // Tells the page that the frames a script command waits for have run, with the output they made.
 void orbitra_browser_frames_done(const char* output);
+// Vibrates in the pattern (milliseconds on, off, on, ...) where the browser can; else nothing.
+void orbitra_browser_vibrate(const int* pattern, int count);
+// Tells the page that the game runs: its first picture is drawn.
+void orbitra_browser_started();
 // Tells the page that the game has ended (its exit), or stopped on an error (message not empty).
 void orbitra_browser_ended(const char* message);
 }

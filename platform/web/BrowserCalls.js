@@ -24,6 +24,14 @@ mergeInto(LibraryManager.library, {
   orbitra_browser_frames_done: function (output) {
     Module.orbitraPage.framesDone(UTF8ToString(output));
   },
+  orbitra_browser_vibrate: function (pattern, count) {
+    if (typeof navigator.vibrate === 'function') {
+      navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
+    }
+  },
+  orbitra_browser_started: function () {
+    Module.orbitraPage.started();
+  },
   orbitra_browser_ended: function (message) {
     Module.orbitraPage.ended(UTF8ToString(message));
   },

@@ -233,6 +233,27 @@ TEST_F(ContactTest, ABodyMeetsTheFarEndOfALongCollider) {
     EXPECT_EQ(frame(), (Events{"rail:enter player", "player:enter rail"}));
 }
 
+// Setting the numbers a transform holds is no move: the world placement (and so the colliders'
+// bounds) is kept. A nudge below the vectors' equality tolerance still moves it.
+TEST_F(ContactTest, OnlyAChangedTransformMoves) {
+    GameObject& player = box("player", {0, 0, -1.1f}, true, true);
+    box("gate", {0, 0, 0}, true, false);
+    EXPECT_EQ(frame(), Events{});
+    Transform& t = player.transform();
+    const uint32_t version = t.worldVersion();
+    t.setLocal(t.localPosition(), t.localRotation(), t.localScale());
+    t.setPosition(t.position());
+    t.setLocalRotation(t.localRotation());
+    EXPECT_FALSE(t.isDirty());
+    EXPECT_EQ(t.worldVersion(), version);
+    t.setLocalPosition({0, 0, -1.1f + 1e-6f});
+    EXPECT_TRUE(t.isDirty());
+    EXPECT_EQ(frame(), Events{});
+    EXPECT_NE(t.worldVersion(), version);
+    t.setPosition({0, 0, -0.9f});
+    EXPECT_EQ(frame(), (Events{"player:enter gate", "gate:enter player"}));
+}
+
 TEST_F(ContactTest, AHandlerMayDestroyTheOtherObject) {
     h.classes.add<Eater>();
     GameObject& eater = box("eater", {0, 0, 0}, true, true);

@@ -77,6 +77,10 @@ struct Nobody : GameServices {
     const GameUser& localUser() const override { return user; }
 };
 
+struct NoHaptics : Haptics {
+    void play(Haptic) override {}
+};
+
 struct TestServices : Services {
     FixedApplication app;
     SwitchedNetwork net;
@@ -87,6 +91,7 @@ struct TestServices : Services {
     NeverPreloaded preload;
     NoZoneAds zone;
     Nobody games;
+    NoHaptics feel;
 
     Application& application() override { return app; }
     Network& network() override { return net; }
@@ -97,6 +102,7 @@ struct TestServices : Services {
     PreloadInterstitials& preloadInterstitials() override { return preload; }
     ZoneInterstitials& zoneInterstitials() override { return zone; }
     GameServices& gameServices() override { return games; }
+    Haptics& haptics() override { return feel; }
 };
 
 class SwappedServicesTest : public ::testing::Test {

@@ -13,8 +13,12 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
-const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data']);
+// The page's files: the program's, then the app's (manifest, icons, service worker).
+const kPageFiles = new Set(['index.html', 'page.js', 'orbitra-web.js', 'orbitra-web.wasm', 'orbitra-web.data',
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'sw.js']);
 
 // Serves the page's files (and nothing else of the build folder) on a free loopback port,
 // gzip-compressed when the browser takes that, as a web host serves them.
@@ -26,7 +30,8 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    fs.readFile(path.join(folder, name), (error, bytes) => {
+    const file = path.join(folder, name);
+    fs.readFile(file, (error, bytes) => {
       if (error) {
         response.writeHead(404).end();
         return;
@@ -34,10 +39,12 @@ function serve(folder) {
       const headers = {'Content-Type': kTypes[path.extname(name)], 'Cache-Control': 'no-store'};
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         headers['Content-Encoding'] = 'gzip';
-        if (!packed.has(name)) {
-          packed.set(name, zlib.gzipSync(bytes, {level: 9}));
+        // Packed once per version of the file: a test may change one (a new build).
+        const key = name + ':' + fs.statSync(file).mtimeMs + ':' + bytes.length;
+        if (!packed.has(key)) {
+          packed.set(key, zlib.gzipSync(bytes, {level: 9}));
         }
-        bytes = packed.get(name);
+        bytes = packed.get(key);
       }
       response.writeHead(200, headers);
       response.end(bytes);
@@ -46,17 +53,23 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// The browser's flags: ANGLE on llvmpipe, and names that resolve to nothing but this machine (a
+// link the game opens goes nowhere). Chromium will not start as root without its sandbox off.
+function browserFlags() {
+  const flags = ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
+  return process.getuid?.() === 0 ? [...flags, '--no-sandbox'] : flags;
+}
+
 function launch() {
   return chromium.launch({
     executablePath: process.env.ORBITRA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // Names resolve to nothing but this machine: a link the game opens goes nowhere.
-    args: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', '--no-sandbox',
-      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+    args: browserFlags(),
   });
 }
 
-module.exports = {serve, launch};
+module.exports = {serve, launch, browserFlags, pageFiles: [...kPageFiles]};
 
 const kArtifacts = path.join(__dirname, '..', '..', 'build', 'web', 'test-artifacts');
 

@@ -1,12 +1,14 @@
-// The page around the game: the canvas sized to the screen by the device pixel ratio, touches,
-// clicks and keys, the tab's visibility, Web Audio's start at the first touch, the data folder
-// kept in IndexedDB, sharing, the end card, and `orbitra.command(line)` for scripts.
+// The page around the game: the splash while it loads, the canvas sized to the screen by the
+// device pixel ratio, touches, clicks and keys, the tab's visibility, Web Audio's start at the
+// first touch, the data folder kept in IndexedDB, sharing, the end card, the service worker that
+// keeps the page for offline play, and `orbitra.command(line)` for scripts.
 'use strict';
 
 (function () {
   const kDataFolder = '/data';
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
+  const splash = document.getElementById('splash');
 
   // Web Audio may only start after a person touches the page: every context made is resumed then.
   const audioContexts = [];
@@ -35,12 +37,22 @@
   };
 
   // --- the canvas ------------------------------------------------------------------------
-  // The whole window; its pixels are the CSS size times the ratio. The game fills any portrait
-  // shape from 9:16 to 9:21 and draws bars itself beyond them (a landscape window shows 9:16).
+  // The window inside its safe area (a notch or rounded corners take none of the game's controls,
+  // which the game anchors to the canvas's edges); its pixels are the CSS size times the ratio.
+  // The game fills any portrait shape from 9:16 to 9:21 and draws bars itself beyond them (a
+  // landscape window shows 9:16).
+  const safeArea = document.getElementById('safe-area');
+  function safeInsets() {
+    const style = getComputedStyle(safeArea);
+    return ['Top', 'Right', 'Bottom', 'Left'].map((side) => parseFloat(style['padding' + side]) || 0);
+  }
   function fitCanvas() {
-    const width = window.innerWidth;
-    const height = window.innerHeight;
+    const [top, right, bottom, left] = safeInsets();
+    const width = Math.max(1, window.innerWidth - left - right);
+    const height = Math.max(1, window.innerHeight - top - bottom);
     const ratio = window.devicePixelRatio || 1;
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     canvas.width = Math.max(1, Math.round(width * ratio));
@@ -159,12 +171,63 @@
   function ended(error) {
     running = false;
     framesNeverCome(error ? 'the game stopped: ' + error : 'the game has ended');
-    flushStorage();
+    // A program that never arrived has no data folder to flush.
+    if (Module.orbitraStore) {
+      flushStorage();
+    }
     if (error) {
       console.error('orbitra: ' + error);
+      document.getElementById('splash-status').textContent = 'Orbitra could not start.';
       showMessage('Orbitra stopped: ' + error, 'Reload');
     } else {
+      // Only the goodbye on the night blue: the game's last picture (its exit card) goes.
+      removeSplash();
+      document.body.classList.add('ended');
       showMessage('Thanks for playing Orbitra.', 'Play again');
+    }
+  }
+
+  // --- the splash --------------------------------------------------------------------------
+  // The download's progress: the data file reports its bytes, the program its arrival (a run
+  // dependency done); the bar shows the share of both, the program weighing as much as the data.
+  const progressBar = splash.querySelector('.bar');
+  const progressFill = splash.querySelector('.fill');
+  let dataShare = 0;
+  let dependenciesMost = 0;
+  let dependenciesLeft = 0;
+  function showProgress() {
+    const done = dependenciesMost > 0 ? (dependenciesMost - dependenciesLeft) / dependenciesMost : 0;
+    const percent = Math.round(100 * (0.5 * dataShare + 0.5 * done));
+    progressFill.style.width = percent + '%';
+    progressBar.setAttribute('aria-valuenow', String(percent));
+  }
+  function setStatus(text) {
+    const bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (bytes && Number(bytes[2]) > 0) {
+      dataShare = Math.min(1, Number(bytes[1]) / Number(bytes[2]));
+      showProgress();
+    }
+  }
+  function monitorRunDependencies(left) {
+    dependenciesMost = Math.max(dependenciesMost, left);
+    dependenciesLeft = left;
+    if (left === 0) {
+      dataShare = 1;
+    }
+    showProgress();
+  }
+  // The game's first picture is on screen: the splash goes (the picture fades in from its colour).
+  function removeSplash() {
+    splash.classList.add('gone');
+  }
+
+  // --- keeping the page for offline play ----------------------------------------------------
+  // Registered once the game runs, so caching the files never competes with the start-up.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('orbitra: the page cannot be kept for offline play:', error);
+      });
     }
   }
 
@@ -228,26 +291,51 @@
   const audioStates = () => audioContexts.map((context) => context.state);
   window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
 
+  // The game runs (its first picture is drawn), unless it stopped while starting.
+  function started() {
+    running = message.style.display !== 'block';
+    if (!running) {
+      return;
+    }
+    fitCanvas();
+    // The game hears of the focus as a window's game does when its window opens.
+    if (document.visibilityState === 'visible') {
+      call('orbitra_focus', 1);
+    }
+    // The first picture is on screen with the next animation frame; the splash goes then.
+    requestAnimationFrame(() => {
+      window.orbitra.firstFrameAt = performance.now();
+      removeSplash();
+      keepForOffline();
+    });
+    // A file the store set aside while starting is kept so.
+    flushStorage();
+    readyResolve();
+  }
+
   window.Module = {
     canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    orbitraPage: {sharePng, flushStorage, framesDone, ended},
-    postRun: [() => {
-      running = message.style.display !== 'block';
-      if (running) {
-        fitCanvas();
-        // The game hears of the focus as a window's game does when its window opens.
-        if (document.visibilityState === 'visible') {
-          call('orbitra_focus', 1);
-        }
-        // The first picture is drawn; it is on screen with the next animation frame.
-        requestAnimationFrame(() => (window.orbitra.firstFrameAt = performance.now()));
-        // A file the store set aside while starting is kept so.
-        flushStorage();
-        readyResolve();
-      }
-    }],
+    setStatus,
+    monitorRunDependencies,
+    orbitraPage: {sharePng, flushStorage, framesDone, started, ended},
     onAbort: (what) => ended(String(what)),
   };
+
+  // The program's script runs once the splash is on screen (it starts the long start-up), or after
+  // a moment where no frame comes (a tab opened in the background).
+  let programLoading = false;
+  function loadProgram() {
+    if (programLoading) {
+      return;
+    }
+    programLoading = true;
+    const script = document.createElement('script');
+    script.src = 'orbitra-web.js';
+    script.onerror = () => ended('the game could not be downloaded');
+    document.body.appendChild(script);
+  }
+  requestAnimationFrame(() => setTimeout(loadProgram, 0));
+  setTimeout(loadProgram, 250);
 })();

@@ -169,6 +169,19 @@ public:
     bool signedIn() const { return localUser().signedIn; }
 };
 
+// --- haptics ---------------------------------------------------------------------------------
+
+// What the player feels: a short buzz at a hit, a pattern at a cleared level and at a purchase.
+enum class Haptic { Hit, LevelCleared, Purchase };
+
+// The device's vibration. The sound switch silences it too: with the master volume at 0 nothing
+// plays (one switch for what the player feels and hears).
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void play(Haptic haptic) = 0;
+};
+
 // --- the set ---------------------------------------------------------------------------------
 
 // Every service, as one platform supplies them; a behaviour reaches them through services().
@@ -184,6 +197,7 @@ public:
     virtual PreloadInterstitials& preloadInterstitials() = 0;
     virtual ZoneInterstitials& zoneInterstitials() = 0;
     virtual GameServices& gameServices() = 0;
+    virtual Haptics& haptics() = 0;
 };
 
 }  // namespace orbitra
