@@ -51,9 +51,10 @@ for field in "${fields[@]}"; do
     printf 'frames 2\ntap\nget %s\nframes 2\n' "$field" >"$seeds/script/field-$n"
     printf '%s\n1' "$field" >"$seeds/path/field-$n"
 done
-# The line reader: the scripts, read line by line as the page hands them over one at a time.
+# The line reader: the three whole-run scripts, read line by line as the page hands them over (each
+# input builds the scene, so a few seeds are plenty).
 mkdir -p "$seeds/line"
-cp "$seeds/script/"* "$seeds/line/"
+cp "$seeds/script/run" "$seeds/script/endless" "$seeds/script/inputs" "$seeds/line/"
 # The store: the file a short run of the game leaves behind.
 store_run=$(mktemp -d)
 trap 'rm -rf "$store_run"' EXIT
