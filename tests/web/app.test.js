@@ -180,7 +180,8 @@ test('the goodbye shows only its message: the game stops drawing its cards', asy
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');
-  await h.command(page, 'frames 10');
+  // The card's buttons take a click once it has been up for the settle time.
+  await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kExitYes);
   await page.locator('#message').waitFor({state: 'visible'});
   assert.equal(await page.locator('#canvas').isVisible(), false);
