@@ -29,37 +29,31 @@ bool ButtonSettle::unchangedSince(const World& world) const {
         return false;
     }
     // No object under a canvas has been destroyed since the last look, so every pointer is live.
-    return std::all_of(flags_.begin(), flags_.end(),
-                       [](const Flags& f) { return bitsOf(f.kind, *f.component) == f.bits; });
+    const auto same = [](const std::vector<Flags>& seen, auto bits) {
+        return std::all_of(seen.begin(), seen.end(), [&bits](const Flags& f) { return bits(f.component) == f.bits; });
+    };
+    return same(buttons_, [](const Component* c) { return bitsOf(*static_cast<const Button*>(c)); }) &&
+           same(images_, [](const Component* c) { return bitsOf(*static_cast<const Image*>(c)); }) &&
+           same(areas_, [](const Component* c) { return bitsOf(*static_cast<const TouchArea*>(c)); }) &&
+           same(canvases_, [](const Component* c) { return bitsOf(*static_cast<const Canvas*>(c)); });
 }
 
-int ButtonSettle::bitsOf(Flags::Kind kind, const Component& component) {
-    const int enabled = component.enabled ? 1 : 0;
-    switch (kind) {
-        case Flags::Kind::Button: {
-            const auto& button = static_cast<const Button&>(component);
-            return enabled | (button.interactable ? 2 : 0) | (button.passesWhileInactive ? 4 : 0);
-        }
-        case Flags::Kind::Image: return enabled | (static_cast<const Image&>(component).blocksPresses ? 2 : 0);
-        case Flags::Kind::TouchArea: return enabled;
-        case Flags::Kind::Canvas: return enabled | static_cast<const Canvas&>(component).sortOrder * 2;
-    }
-    return enabled;
+int ButtonSettle::bitsOf(const Button& button) {
+    return (button.enabled ? 1 : 0) | (button.interactable ? 2 : 0) | (button.passesWhileInactive ? 4 : 0);
 }
 
-void ButtonSettle::note(Flags::Kind kind, const Component* component) {
-    if (component != nullptr) {
-        flags_.push_back({kind, component, bitsOf(kind, *component)});
-    }
-}
+int ButtonSettle::bitsOf(const Image& image) { return (image.enabled ? 1 : 0) | (image.blocksPresses ? 2 : 0); }
 
 void ButtonSettle::lookThrough(const World& world, double now) {
     seenChanges_ = world.uiChanges();
     seenHeight_ = world.canvasHeight();
     framesSinceLook_ = 0;
-    flags_.clear();
+    buttons_.clear();
+    images_.clear();
+    areas_.clear();
+    canvases_.clear();
     for (const Canvas* canvas : world.canvases()) {
-        note(Flags::Kind::Canvas, canvas);
+        canvases_.push_back({canvas, bitsOf(*canvas)});
     }
     const UiSystem ui(world);
     const std::vector<GameObject*> order = ui.drawOrder();
@@ -69,12 +63,16 @@ void ButtonSettle::lookThrough(const World& world, double now) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject& object = **it;
         auto* button = object.getComponent<Button>();
-        note(Flags::Kind::Button, button);
+        if (button != nullptr) {
+            buttons_.push_back({button, bitsOf(*button)});
+        }
         // Only an image that blocks presses can cover a button; the game never makes one block later.
         if (const auto* image = object.getComponent<Image>(); image != nullptr && image->blocksPresses) {
-            note(Flags::Kind::Image, image);
+            images_.push_back({image, bitsOf(*image)});
         }
-        note(Flags::Kind::TouchArea, object.getComponent<TouchArea>());
+        if (const auto* area = object.getComponent<TouchArea>()) {
+            areas_.push_back({area, bitsOf(*area)});
+        }
         if (UiSystem::pressTarget(object) == nullptr) {
             continue;
         }

@@ -41,19 +41,23 @@ private:
     };
     // What decides whether an element takes presses (or where a canvas stands), as last seen.
     struct Flags {
-        enum class Kind { Button, Image, TouchArea, Canvas };
-        Kind kind;
         const Component* component;
         int bits;
+        bool operator==(const Flags&) const = default;
     };
     const Shown* find(const Button& button) const;
     bool unchangedSince(const World& world) const;
     void lookThrough(const World& world, double now);
-    static int bitsOf(Flags::Kind kind, const Component& component);
-    void note(Flags::Kind kind, const Component* component);
+    static int bitsOf(const Button& button);
+    static int bitsOf(const Image& image);
+    static int bitsOf(const TouchArea& area) { return area.enabled ? 1 : 0; }
+    static int bitsOf(const Canvas& canvas) { return canvas.sortOrder * 2 + (canvas.enabled ? 1 : 0); }
 
     std::vector<Shown> shown_;
-    std::vector<Flags> flags_;
+    std::vector<Flags> buttons_;
+    std::vector<Flags> images_;
+    std::vector<Flags> areas_;
+    std::vector<Flags> canvases_;
     uint64_t seenChanges_ = ~uint64_t{0};
     float seenHeight_ = 0.0f;
     int framesSinceLook_ = 0;
