@@ -14,7 +14,7 @@ namespace orbitra::game {
 
 namespace {
 
-constexpr float kDegreesPerPlace = 30.0f;
+constexpr float kDegreesPerPlace = platformRotation::kDegreesPerPlace;
 constexpr float kTurnRate = 5.0f;
 constexpr int32_t kLastCharacter = kCharacterCount - 1;
 

@@ -68,6 +68,7 @@ void registerRendering(ClassRegistry& r) {
     r.addComponent<MeshRenderer>([](ClassBuilder<MeshRenderer>& b) {
         b.field("mesh", &MeshRenderer::mesh)
             .mesh()
+            .field("sharp", &MeshRenderer::sharp)
             .property(
                 "material", [](const MeshRenderer& m) { return m.material(); },
                 [](MeshRenderer& m, MaterialRef material) {

@@ -71,6 +71,10 @@ void DrawList::add(const GameObject& object, const MeshRenderer& renderer) {
                         Mat4::trs(position, pose.rotation(), scale),
                         material->color,
                         view_.depthOf(position)};
+    if (renderer.sharp) {
+        sharp_.push_back(item);
+        return;
+    }
     (glass || material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
 }
 
@@ -97,6 +101,8 @@ void DrawList::sort() {
     });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::stable_sort(sharp_.begin(), sharp_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
 }
 
 }  // namespace orbitra

@@ -53,6 +53,8 @@ public:
     const CameraView& view() const { return view_; }
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
+    // The sharp renderers', opaque or not, drawn after the camera's blur.
+    const std::vector<DrawItem>& sharp() const { return sharp_; }
     const std::vector<ParticleSprite>& particles() const { return particles_; }
     const std::optional<SceneLight>& light() const { return light_; }
 
@@ -68,6 +70,7 @@ private:
     float fogHidesBeyond_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
+    std::vector<DrawItem> sharp_;
     std::vector<ParticleSprite> particles_;
     std::optional<SceneLight> light_;
 };

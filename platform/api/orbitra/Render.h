@@ -39,6 +39,9 @@ public:
     static constexpr const char* kTypeName = "MeshRenderer";
 
     std::string mesh = "cube";
+    // Drawn after its camera's blur, over the softened picture, so it stays crisp (the main
+    // screen's shop). Sharp meshes hide each other by depth but are drawn over everything else.
+    bool sharp = false;
 
     MeshRenderer() = default;
     // A copy of a renderer that owns its material gets its own copy of it, so a prefab's own
