@@ -14,7 +14,6 @@ namespace orbitra::game {
 
 namespace {
 
-constexpr float kDegreesPerPlace = platformRotation::kDegreesPerPlace;
 constexpr float kTurnRate = 5.0f;
 constexpr int32_t kLastCharacter = kCharacterCount - 1;
 

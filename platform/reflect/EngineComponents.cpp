@@ -69,6 +69,7 @@ void registerRendering(ClassRegistry& r) {
         b.field("mesh", &MeshRenderer::mesh)
             .mesh()
             .field("sharp", &MeshRenderer::sharp)
+            .field("shadow", &MeshRenderer::shadow)
             .property(
                 "material", [](const MeshRenderer& m) { return m.material(); },
                 [](MeshRenderer& m, MaterialRef material) {

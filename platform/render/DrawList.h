@@ -60,6 +60,8 @@ public:
 
 private:
     void add(const GameObject& object, const MeshRenderer& renderer);
+    // The blob under a shadow-casting mesh: two flat discs, the wider fainter, for a soft edge.
+    void addShadow(Vec3 position, Quat rotation, Vec3 scale, MeshId mesh);
     void add(const GameObject& object, const ParticleBurst& burst, double time);
     // Whether a sphere may show: inside the frustum and not wholly lost in the fog.
     bool mayShow(Vec3 centre, float radius) const;
