@@ -139,7 +139,8 @@ void GlSceneRenderer::drawCamera(const World& world, const Camera& camera, int v
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawRuns(list.transparent(), list.opaque().size());
+    drawRuns(list.shadows(), list.opaque().size());
+    drawRuns(list.transparent(), list.opaque().size() + list.shadows().size());
     glDisable(GL_CULL_FACE);
     drawSparks(list);
 
@@ -149,7 +150,7 @@ void GlSceneRenderer::drawCamera(const World& world, const Camera& camera, int v
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     sharp_ = list.sharp();
-    sharpFirstInstance_ = list.opaque().size() + list.transparent().size();
+    sharpFirstInstance_ = list.opaque().size() + list.shadows().size() + list.transparent().size();
 }
 
 void GlSceneRenderer::drawSharp() {
@@ -205,7 +206,7 @@ void GlSceneRenderer::setFrameUniforms(const DrawList& list, const World& world)
 
 void GlSceneRenderer::uploadInstances(const DrawList& list) {
     instanceData_.clear();
-    for (const auto* items : {&list.opaque(), &list.transparent(), &list.sharp()}) {
+    for (const auto* items : {&list.opaque(), &list.shadows(), &list.transparent(), &list.sharp()}) {
         for (const DrawItem& item : *items) {
             appendInstance(instanceData_, item);
         }

@@ -12,7 +12,7 @@ namespace orbitra {
 
 namespace {
 
-// Blob shadows lie just above the road and its centre line, and are drawn with the see-through things.
+// Blob shadows lie just above the road and its centre line.
 constexpr float kShadowHeight = 0.015f;
 constexpr float kShadowThickness = 0.002f;
 constexpr Rgba kShadowColor{0.05f, 0.05f, 0.12f, 1.0f};
@@ -20,7 +20,7 @@ struct ShadowLayer {
     float spread;
     float alpha;
 };
-constexpr ShadowLayer kShadowLayers[] = {{1.3f, 0.12f}, {0.9f, 0.16f}};
+constexpr ShadowLayer kShadowLayers[] = {{1.15f, 0.12f}, {0.8f, 0.18f}};
 
 float largestAxis(Vec3 v) { return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z))); }
 
@@ -101,13 +101,13 @@ void DrawList::addShadow(Vec3 position, Quat rotation, Vec3 scale, MeshId mesh) 
     const float along = 2.0f * half.z * std::fabs(scale.z);
     const Vec3 ground{position.x, kShadowHeight, position.z};
     for (const ShadowLayer& layer : kShadowLayers) {
-        transparent_.push_back({MeshId::Cylinder,
-                                MaterialLook::Unlit,
-                                false,
-                                Mat4::trs(ground, Quat::fromEuler(0.0f, yaw, 0.0f),
-                                          {across * layer.spread, kShadowThickness, along * layer.spread}),
-                                {kShadowColor.r, kShadowColor.g, kShadowColor.b, layer.alpha},
-                                view_.depthOf(ground)});
+        shadows_.push_back({MeshId::Cylinder,
+                            MaterialLook::Unlit,
+                            false,
+                            Mat4::trs(ground, Quat::fromEuler(0.0f, yaw, 0.0f),
+                                      {across * layer.spread, kShadowThickness, along * layer.spread}),
+                            {kShadowColor.r, kShadowColor.g, kShadowColor.b, layer.alpha},
+                            view_.depthOf(ground)});
     }
 }
 

@@ -53,6 +53,9 @@ public:
     const CameraView& view() const { return view_; }
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
+    // The blob shadows on the ground, all of one mesh and colour: drawn as one run before the
+    // see-through things, which may stand over them.
+    const std::vector<DrawItem>& shadows() const { return shadows_; }
     // The sharp renderers', opaque or not, drawn after the camera's blur.
     const std::vector<DrawItem>& sharp() const { return sharp_; }
     const std::vector<ParticleSprite>& particles() const { return particles_; }
@@ -72,6 +75,7 @@ private:
     float fogHidesBeyond_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
+    std::vector<DrawItem> shadows_;
     std::vector<DrawItem> sharp_;
     std::vector<ParticleSprite> particles_;
     std::optional<SceneLight> light_;

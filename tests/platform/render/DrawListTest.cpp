@@ -186,9 +186,10 @@ TEST_F(DrawListTest, AShadowCasterLaysASoftBlobOnTheGroundUnderItsFootprint) {
 
     const DrawList list = draw();
     EXPECT_EQ(list.opaque().size(), 2u);
-    ASSERT_EQ(list.transparent().size(), 2u) << "two discs: a wide faint one and a narrow darker one";
+    EXPECT_TRUE(list.transparent().empty());
+    ASSERT_EQ(list.shadows().size(), 2u) << "two discs: a wide faint one and a narrow darker one";
     float lastAlpha = 0.0f;
-    for (const DrawItem& disc : list.transparent()) {
+    for (const DrawItem& disc : list.shadows()) {
         EXPECT_EQ(disc.mesh, MeshId::Cylinder);
         EXPECT_EQ(disc.look, MaterialLook::Unlit);
         EXPECT_NEAR(disc.model.at(0, 3), 1.0f, 1e-4f);
@@ -204,7 +205,7 @@ TEST_F(DrawListTest, AShadowCasterLaysASoftBlobOnTheGroundUnderItsFootprint) {
         EXPECT_LT(disc.color.a, 0.5f);
         lastAlpha = disc.color.a;
     }
-    EXPECT_GT(lastAlpha, list.transparent()[0].color.a) << "the inner disc is the darker";
+    EXPECT_GT(lastAlpha, list.shadows()[0].color.a) << "the inner disc is the darker";
 }
 
 }  // namespace
