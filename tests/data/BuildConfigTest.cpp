@@ -122,7 +122,7 @@ TEST(BuildConfigTest, StoreAddressesAreBuiltWithEncodedQueryValues) {
 }
 
 TEST(BuildConfigTest, TheShippedConfigurationLoads) {
-    const auto assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    const auto assets = std::filesystem::path(ORBITRA_ASSETS_DIR);
     const BuildConfig config = loadBuildConfig(assets, game::gameConfigKeys());
     EXPECT_EQ(config.text(key::kGamePackage), "com.glenmoss.orbitra");
     EXPECT_EQ(config.text(key::kDeveloperName), "Glenmoss Games");
