@@ -29,6 +29,7 @@
 #include "player/powerUpManager.h"
 #include "player/rotatePivot.h"
 #include "shop/platformRotation.h"
+#include "shop/shopShowcase.h"
 #include "social/LeaderBoardManager.h"
 #include "social/shareAndRate.h"
 #include "social/stream.h"
@@ -76,6 +77,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<PreloadAds>();
     registry.add<ZoneAds>();
     registry.add<platformRotation>();
+    registry.add<shopShowcase>();
     registry.add<shareAndRate>();
     registry.add<stream>();
     registry.add<LeaderBoardManager>();

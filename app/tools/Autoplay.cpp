@@ -1,6 +1,7 @@
 #include "tools/Autoplay.h"
 
 #include <charconv>
+#include <iomanip>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "automation/CommandError.h"
 #include "automation/ValueText.h"
 #include "setup/GameSetup.h"
+#include "tools/DecisionWindows.h"
 #include "tools/LevelBot.h"
 #include "tools/LevelProof.h"
 
@@ -52,6 +54,18 @@ std::vector<uint64_t> parseSeeds(const std::string& text) {
     return seeds;
 }
 
+// Each steering tap's window (how many ms earlier and later it could come) and the difficulty.
+void printWindows(const std::vector<DecisionWindow>& windows, const LevelSolution& solution, int fps,
+                  std::ostream& out) {
+    const auto ms = [fps](uint64_t frames) { return frames * 1000 / static_cast<uint64_t>(fps); };
+    out << "windows (ms early+late):";
+    for (const DecisionWindow& window : windows) {
+        out << ' ' << ms(window.frame - window.earliest) << '+' << ms(window.latest - window.frame);
+    }
+    out << "\ndifficulty: " << std::fixed << std::setprecision(1)
+        << DecisionWindows::difficulty(windows, solution.frames - LevelBot::kStartTapFrame, fps) << '\n';
+}
+
 int playOneLevel(const HeadlessOptions& options, const AutoplayOptions& autoplay, const ClassRegistry& classes,
                  const GameData& data, std::ostream& out) {
     const int level = autoplay.level.value_or(1);
@@ -72,6 +86,9 @@ int playOneLevel(const HeadlessOptions& options, const AutoplayOptions& autoplay
         out << ' ' << frame;
     }
     out << '\n';
+    if (solution.cleared) {
+        printWindows(DecisionWindows(bot).measure(solution), solution, options.fps, out);
+    }
     return solution.cleared ? 0 : 1;
 }
 

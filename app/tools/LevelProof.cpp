@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "tools/DecisionWindows.h"
+
 namespace orbitra::tools {
 
 namespace {
@@ -16,6 +18,7 @@ struct ProofRow {
     int level = 0;
     uint64_t seed = 0;
     LevelSolution solution;
+    double difficulty = 0.0;
     int64_t milliseconds = 0;
 };
 
@@ -31,13 +34,14 @@ struct ProofTable {
 
     void header(std::ostream& out) const {
         out << "level  " << std::setw(seedWidth) << "seed"
-            << "  taps  replays       ms  cleared\n";
+            << "  taps  replays       ms  cleared  difficulty\n";
     }
 
     void row(std::ostream& out, const ProofRow& row) const {
         out << std::setw(5) << row.level << "  " << std::setw(seedWidth) << row.seed << "  " << std::setw(4)
             << row.solution.taps.size() << "  " << std::setw(7) << row.solution.replays << "  " << std::setw(7)
-            << row.milliseconds << "  " << std::setw(7) << (row.solution.cleared ? "yes" : "no") << std::endl;
+            << row.milliseconds << "  " << std::setw(7) << (row.solution.cleared ? "yes" : "no") << "  "
+            << std::setw(10) << std::fixed << std::setprecision(1) << row.difficulty << std::endl;
     }
 };
 
@@ -51,7 +55,12 @@ ProofRow playRow(const ClassRegistry& classes, const AssetLibrary& assets, const
                  LevelBotOptions options) {
     const auto started = std::chrono::steady_clock::now();
     LevelBot bot(classes, assets, config, options, noProgress());
-    ProofRow row{options.level, options.seed, bot.solve(), 0};
+    ProofRow row{options.level, options.seed, bot.solve(), 0.0, 0};
+    if (row.solution.cleared) {
+        const std::vector<DecisionWindow> windows = DecisionWindows(bot).measure(row.solution);
+        row.difficulty =
+            DecisionWindows::difficulty(windows, row.solution.frames - LevelBot::kStartTapFrame, options.fps);
+    }
     row.milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     return row;

@@ -22,9 +22,11 @@ struct LevelProofPlan {
 
 // Lets the bot play every level of the plan at every seed, levels in order and the seeds of each
 // level in order, and writes to `out` a header and one row per level and seed as each is done:
-//   level  seed  taps  replays     ms  cleared
-//       1     1     2       51       74      yes
-// (taps: those after the one that starts the run; ms: the bot's time on that row). Ends with a
+//   level  seed  taps  replays       ms  cleared  difficulty
+//       1     1    20      151      174      yes         1.4
+// (taps: those after the one that starts the run; ms: the bot's time on that row; difficulty: the
+// tightness of the decisions of the schedule found, tools/DecisionWindows.h, left 0.0 when not
+// cleared). Ends with a
 // summary line. Returns 0 when every row was cleared, else 1 after naming each level and seed it
 // could not clear on `err`.
 int proveLevels(const ClassRegistry& classes, const AssetLibrary& assets, const BuildConfig& config,

@@ -16,7 +16,6 @@ namespace orbitra::game {
 
 namespace {
 
-constexpr float kDegreesPerPlace = 30.0f;
 constexpr float kTurnRate = 5.0f;
 constexpr int32_t kLastCharacter = kCharacterCount - 1;
 

@@ -29,6 +29,8 @@ inline constexpr auto onePerCharacter =
 class platformRotation : public Behaviour {
 public:
     static constexpr const char* kTypeName = "platformRotation";
+    // Character i stands at the front when the turntable's yaw is i places.
+    static constexpr float kDegreesPerPlace = 30.0f;
     static void reflect(ClassBuilder<platformRotation>& b) {
         b.field("target", &platformRotation::target)
             .field("rot", &platformRotation::rot)

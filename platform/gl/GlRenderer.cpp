@@ -67,6 +67,7 @@ void GlRenderer::drawCamera(const World& world, double time) {
         // The blur draws through framebuffers of its own.
         target_->bind(width, height);
     }
+    scene_->drawSharp();
     ui_->drawWorldText(world, viewProjection, true);
 }
 

@@ -28,6 +28,9 @@ constexpr auto kSparkStride = static_cast<GLsizei>(kSparkFloats * sizeof(float))
 // Without a light, glass still catches a highlight from the sky straight above.
 constexpr Vec3 kSkyHighlightDirection{0.0f, 1.0f, 0.0f};
 constexpr float kSkyHighlight = 0.8f;
+// The key light of sharp meshes on a screen without a light: from above, left and in front.
+constexpr Vec3 kSharpKeyLight{0.45f, -0.8f, 0.5f};
+constexpr Rgba kSharpKeyLightColor{0.55f, 0.53f, 0.5f, 1.0f};
 
 void setVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 void setRgb(GLint location, const Rgba& c) { glUniform3f(location, c.r, c.g, c.b); }
@@ -136,12 +139,40 @@ void GlSceneRenderer::drawCamera(const World& world, const Camera& camera, int v
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawRuns(list.transparent(), list.opaque().size());
+    drawRuns(list.shadows(), list.opaque().size());
+    drawRuns(list.transparent(), list.opaque().size() + list.shadows().size());
     glDisable(GL_CULL_FACE);
     drawSparks(list);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    sharp_ = list.sharp();
+    sharpFirstInstance_ = list.opaque().size() + list.shadows().size() + list.transparent().size();
+}
+
+void GlSceneRenderer::drawSharp() {
+    if (sharp_.empty()) {
+        return;
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!lit_) {
+        surface_.program.use();
+        setVec3(surface_.uniforms.lightDirection, -kSharpKeyLight * (1.0f / kSharpKeyLight.length()));
+        setRgb(surface_.uniforms.lightColor, kSharpKeyLightColor);
+    }
+    drawRuns(sharp_, sharpFirstInstance_);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
@@ -153,6 +184,7 @@ void GlSceneRenderer::setFrameUniforms(const DrawList& list, const World& world)
     const float fogScale = settings.fog ? 1.0f / std::fmax(settings.fogEnd - settings.fogStart, 1e-4f) : 0.0f;
     const SceneLight light = list.light().value_or(SceneLight{Vec3::forward(), Rgba::black()});
     const bool lit = list.light().has_value();
+    lit_ = lit;
     const Rgba highlight = lit ? light.color : Rgba{kSkyHighlight, kSkyHighlight, kSkyHighlight, 1.0f};
     for (const Program* p : {&surface_, &glass_, &sparks_}) {
         const FrameUniforms& u = p->uniforms;
@@ -174,7 +206,7 @@ void GlSceneRenderer::setFrameUniforms(const DrawList& list, const World& world)
 
 void GlSceneRenderer::uploadInstances(const DrawList& list) {
     instanceData_.clear();
-    for (const auto* items : {&list.opaque(), &list.transparent()}) {
+    for (const auto* items : {&list.opaque(), &list.shadows(), &list.transparent(), &list.sharp()}) {
         for (const DrawItem& item : *items) {
             appendInstance(instanceData_, item);
         }

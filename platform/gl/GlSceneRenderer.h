@@ -28,6 +28,10 @@ public:
     // viewportWidth x viewportHeight, after clearing it to the camera's background colour. `time` is the engine time,
     // which the particle bursts play out by. Leaves depth test, culling and blending off.
     void drawCamera(const World& world, const Camera& camera, int viewportWidth, int viewportHeight, double time);
+    // Draws the sharp meshes of the last drawCamera over what the bound framebuffer holds now
+    // (the blurred picture), after clearing its depth. Without a scene light they take a key
+    // light of their own, so a figure shown on an ambient-lit screen still reads as solid.
+    void drawSharp();
 
 private:
     // Where a program keeps the per-frame values; -1 for those it does not use.
@@ -58,6 +62,10 @@ private:
     GLuint sparkBuffer_ = 0;
     std::vector<float> instanceData_;
     std::vector<float> sparkData_;
+    // The sharp items of the last camera drawn, and where their instances start in the buffer.
+    std::vector<DrawItem> sharp_;
+    std::size_t sharpFirstInstance_ = 0;
+    bool lit_ = false;
 };
 
 }  // namespace orbitra

@@ -68,6 +68,8 @@ void registerRendering(ClassRegistry& r) {
     r.addComponent<MeshRenderer>([](ClassBuilder<MeshRenderer>& b) {
         b.field("mesh", &MeshRenderer::mesh)
             .mesh()
+            .field("sharp", &MeshRenderer::sharp)
+            .field("shadow", &MeshRenderer::shadow)
             .property(
                 "material", [](const MeshRenderer& m) { return m.material(); },
                 [](MeshRenderer& m, MaterialRef material) {

@@ -1,6 +1,7 @@
 #include "render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "orbitra/Render.h"
@@ -10,6 +11,16 @@
 namespace orbitra {
 
 namespace {
+
+// Blob shadows lie just above the road and its centre line.
+constexpr float kShadowHeight = 0.015f;
+constexpr float kShadowThickness = 0.002f;
+constexpr Rgba kShadowColor{0.05f, 0.05f, 0.12f, 1.0f};
+struct ShadowLayer {
+    float spread;
+    float alpha;
+};
+constexpr ShadowLayer kShadowLayers[] = {{1.15f, 0.12f}, {0.8f, 0.18f}};
 
 float largestAxis(Vec3 v) { return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z))); }
 
@@ -71,7 +82,33 @@ void DrawList::add(const GameObject& object, const MeshRenderer& renderer) {
                         Mat4::trs(position, pose.rotation(), scale),
                         material->color,
                         view_.depthOf(position)};
+    if (renderer.shadow) {
+        addShadow(position, pose.rotation(), scale, *mesh);
+    }
+    if (renderer.sharp) {
+        sharp_.push_back(item);
+        return;
+    }
     (glass || material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
+}
+
+void DrawList::addShadow(Vec3 position, Quat rotation, Vec3 scale, MeshId mesh) {
+    // The footprint turns with the piece about the vertical only.
+    const Vec3 forward = rotation.rotate(Vec3::forward());
+    const float yaw = std::atan2(forward.x, forward.z) * 57.29578f;
+    const Vec3 half = meshHalfExtents(mesh);
+    const float across = 2.0f * half.x * std::fabs(scale.x);
+    const float along = 2.0f * half.z * std::fabs(scale.z);
+    const Vec3 ground{position.x, kShadowHeight, position.z};
+    for (const ShadowLayer& layer : kShadowLayers) {
+        shadows_.push_back({MeshId::Cylinder,
+                            MaterialLook::Unlit,
+                            false,
+                            Mat4::trs(ground, Quat::fromEuler(0.0f, yaw, 0.0f),
+                                      {across * layer.spread, kShadowThickness, along * layer.spread}),
+                            {kShadowColor.r, kShadowColor.g, kShadowColor.b, layer.alpha},
+                            view_.depthOf(ground)});
+    }
 }
 
 void DrawList::add(const GameObject& object, const ParticleBurst& burst, double time) {
@@ -97,6 +134,8 @@ void DrawList::sort() {
     });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::stable_sort(sharp_.begin(), sharp_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
 }
 
 }  // namespace orbitra

@@ -53,11 +53,18 @@ public:
     const CameraView& view() const { return view_; }
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
+    // The blob shadows on the ground, all of one mesh and colour: drawn as one run before the
+    // see-through things, which may stand over them.
+    const std::vector<DrawItem>& shadows() const { return shadows_; }
+    // The sharp renderers', opaque or not, drawn after the camera's blur.
+    const std::vector<DrawItem>& sharp() const { return sharp_; }
     const std::vector<ParticleSprite>& particles() const { return particles_; }
     const std::optional<SceneLight>& light() const { return light_; }
 
 private:
     void add(const GameObject& object, const MeshRenderer& renderer);
+    // The blob under a shadow-casting mesh: two flat discs, the wider fainter, for a soft edge.
+    void addShadow(Vec3 position, Quat rotation, Vec3 scale, MeshId mesh);
     void add(const GameObject& object, const ParticleBurst& burst, double time);
     // Whether a sphere may show: inside the frustum and not wholly lost in the fog.
     bool mayShow(Vec3 centre, float radius) const;
@@ -68,6 +75,8 @@ private:
     float fogHidesBeyond_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
+    std::vector<DrawItem> shadows_;
+    std::vector<DrawItem> sharp_;
     std::vector<ParticleSprite> particles_;
     std::optional<SceneLight> light_;
 };

@@ -5,6 +5,8 @@ namespace orbitra {
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : ComponentOf(other),
       mesh(other.mesh),
+      sharp(other.sharp),
+      shadow(other.shadow),
       material_(other.ownsMaterial_ ? std::make_shared<Material>(*other.material_) : other.material_),
       ownsMaterial_(other.ownsMaterial_) {}
 

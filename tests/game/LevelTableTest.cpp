@@ -1,7 +1,8 @@
 // The level table's rules, read from the game's own scene: sixty levels of three segments with a
 // hint each, no segment twice in a level, enough distinct segments, every obstacle piece in at
-// least two of them, moving pieces by level 5 and all of them by level 30, and hints that fit
-// the main screen's width where the level label shows them.
+// least two of them, moving pieces by level 5 and all of them by level 30, one in every level from
+// the fifth, no lesson in the endless draw, and hints that fit the main screen's width where the
+// level label shows them.
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,30 @@ TEST(LevelTableTest, EveryObstaclePieceIsInTwoSegmentsAndAllAppearByLevelThirty)
     EXPECT_LE(firstMoving, 5u);
 }
 
-TEST(LevelTableTest, TheEndlessPoolDrawsTheNewPiecesToo) {
+TEST(LevelTableTest, TheEndlessPoolDrawsEveryPieceButTheLessons) {
     std::set<std::string> pieces;
     for (const PrefabDesc* segment : levelTable().endlessPool()) {
         const std::set<std::string> own = piecesOf(*segment);
+        EXPECT_EQ(own.count("tutorial"), 0u) << segment->name << " is a lesson, and would open an endless run with it";
         pieces.insert(own.begin(), own.end());
     }
-    EXPECT_GE(pieces.size(), kObstaclePieces.size() - 1);  // the tutorial's signs may stay in level 1
+    EXPECT_EQ(pieces.size(), kObstaclePieces.size() - 1);
+}
+
+// From level 5 every level has a piece that moves or reacts: more than a lesson's signs or a
+// colour fade.
+TEST(LevelTableTest, EveryLevelFromTheFifthHasAMovingOrReactingPiece) {
+    const LevelTable& table = levelTable();
+    for (std::size_t level = 4; level < kLevels; ++level) {
+        std::set<std::string> pieces;
+        for (const PrefabDesc* segment : table.level(level)) {
+            const std::set<std::string> own = piecesOf(*segment);
+            pieces.insert(own.begin(), own.end());
+        }
+        pieces.erase("tutorial");
+        pieces.erase("colorLerp");
+        EXPECT_FALSE(pieces.empty()) << "level " << level + 1;
+    }
 }
 
 // The hint label as the main screen shows it: its width in the world, from the face and size

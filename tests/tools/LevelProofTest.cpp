@@ -46,6 +46,9 @@ std::vector<std::size_t> wordEnds(const std::string& line) {
     return ends;
 }
 
+// A row's last cell.
+double difficultyOf(const std::string& row) { return std::stod(row.substr(row.find_last_of(' ') + 1)); }
+
 struct ProofRun {
     int status = -1;
     std::vector<std::string> out;
@@ -76,7 +79,7 @@ TEST_F(LevelProofTest, PrintsAnAlignedRowPerLevelAndSeedInOrder) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.out.size(), 6u);
-    EXPECT_EQ(run.out[0], "level  seed  taps  replays       ms  cleared");
+    EXPECT_EQ(run.out[0], "level  seed  taps  replays       ms  cleared  difficulty");
     const std::pair<int, int> order[] = {{1, 2}, {1, 3}, {late, 2}, {late, 3}};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string& row = run.out[i + 1];
@@ -88,13 +91,17 @@ TEST_F(LevelProofTest, PrintsAnAlignedRowPerLevelAndSeedInOrder) {
         int replays = 0;
         long milliseconds = -1;
         std::string cleared;
-        cells >> level >> seed >> taps >> replays >> milliseconds >> cleared;
+        double difficulty = 0.0;
+        cells >> level >> seed >> taps >> replays >> milliseconds >> cleared >> difficulty;
         EXPECT_EQ(std::pair(level, seed), order[i]) << row;
         EXPECT_GT(taps, 0u) << row;
         EXPECT_GT(replays, static_cast<int>(taps)) << row;
         EXPECT_GE(milliseconds, 0) << row;
         EXPECT_EQ(cleared, "yes") << row;
+        EXPECT_GT(difficulty, 0.0) << row;
     }
+    // The last level asks for tighter taps than the first.
+    EXPECT_GT(difficultyOf(run.out[3]), difficultyOf(run.out[1]));
     EXPECT_EQ(run.out[5], "cleared 4 of 4");
 }
 
@@ -105,10 +112,10 @@ TEST_F(LevelProofTest, NamesEveryLevelAndSeedItCouldNotClearAndFails) {
     const ProofRun run = prove({.levels = {1, 3}, .seeds = {1, 12345}, .bot = giveUpAtOnce});
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.out.size(), 6u);
-    EXPECT_EQ(run.out[0], "level   seed  taps  replays       ms  cleared");
+    EXPECT_EQ(run.out[0], "level   seed  taps  replays       ms  cleared  difficulty");
     for (std::size_t i = 1; i < 5; ++i) {
         EXPECT_EQ(wordEnds(run.out[i]), wordEnds(run.out[0])) << run.out[i];
-        EXPECT_TRUE(run.out[i].ends_with(" no")) << run.out[i];
+        EXPECT_TRUE(run.out[i].ends_with(" no         0.0")) << run.out[i];
     }
     EXPECT_EQ(run.out[5], "cleared 0 of 4");
     EXPECT_EQ(run.err,
@@ -142,6 +149,14 @@ TEST_F(LevelProofTest, EveryLevelOfTheGameCanBeClearedAtSeedOne) {
         int taps = 0;
         cells >> level >> seed >> taps;
         EXPECT_GE(static_cast<float>(taps), runSeconds / 2.0f) << "level " << level << " asks for too few decisions";
+    }
+    // Each block of ten levels is harder, by the bot's figure, than the one before.
+    std::vector<double> blocks(game::kLevelCount / 10, 0.0);
+    for (std::size_t row = 1; row + 1 < table.size(); ++row) {
+        blocks[(row - 1) / 10] += difficultyOf(table[row]) / 10.0;
+    }
+    for (std::size_t block = 1; block < blocks.size(); ++block) {
+        EXPECT_GT(blocks[block], blocks[block - 1]) << "levels " << block * 10 + 1 << " to " << block * 10 + 10;
     }
 }
 

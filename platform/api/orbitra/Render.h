@@ -39,6 +39,12 @@ public:
     static constexpr const char* kTypeName = "MeshRenderer";
 
     std::string mesh = "cube";
+    // Drawn after its camera's blur, over the softened picture, so it stays crisp (the main
+    // screen's shop). Sharp meshes hide each other by depth but are drawn over everything else.
+    bool sharp = false;
+    // Casts a soft blob shadow on the ground (y = 0) straight below it, as wide as its footprint,
+    // so a player can judge where it stands (the body, the hurdles).
+    bool shadow = false;
 
     MeshRenderer() = default;
     // A copy of a renderer that owns its material gets its own copy of it, so a prefab's own

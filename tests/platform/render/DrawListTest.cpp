@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,38 @@ TEST_F(DrawListTest, ABurstShowsItsSparksAroundItsObjectUntilItsLifetimeEnds) {
     EXPECT_TRUE(draw(1.0).particles().empty());
     burst.enabled = false;
     EXPECT_TRUE(draw(0.25).particles().empty());
+}
+
+// A caster standing on the road at x = 1, z = 10, 2 wide and 1 deep, turned a quarter about y.
+TEST_F(DrawListTest, AShadowCasterLaysASoftBlobOnTheGroundUnderItsFootprint) {
+    GameObject& post = mesh("post", {1, 2, 10});
+    post.transform().setLocalScale({2, 1, 1});
+    post.transform().setLocalRotation(Quat::fromEuler(0, 90, 0));
+    mesh("plain", {-1, 2, 10});
+    post.getComponent<MeshRenderer>()->shadow = true;
+
+    const DrawList list = draw();
+    EXPECT_EQ(list.opaque().size(), 2u);
+    EXPECT_TRUE(list.transparent().empty());
+    ASSERT_EQ(list.shadows().size(), 2u) << "two discs: a wide faint one and a narrow darker one";
+    float lastAlpha = 0.0f;
+    for (const DrawItem& disc : list.shadows()) {
+        EXPECT_EQ(disc.mesh, MeshId::Cylinder);
+        EXPECT_EQ(disc.look, MaterialLook::Unlit);
+        EXPECT_NEAR(disc.model.at(0, 3), 1.0f, 1e-4f);
+        EXPECT_NEAR(disc.model.at(1, 3), 0.015f, 1e-4f) << "on the ground, not at the caster's height";
+        EXPECT_NEAR(disc.model.at(2, 3), 10.0f, 1e-4f);
+        // Turned with the caster: its 2-unit width now lies along z.
+        const Vec3 alongZ = disc.model.transformDirection({0, 0, 1});
+        const Vec3 alongX = disc.model.transformDirection({1, 0, 0});
+        EXPECT_GT(alongX.length(), 1.5f) << "about the caster's width";
+        EXPECT_LT(alongZ.length(), alongX.length());
+        EXPECT_NEAR(std::fabs(alongX.z), alongX.length(), 1e-3f);
+        EXPECT_GT(disc.color.a, 0.0f);
+        EXPECT_LT(disc.color.a, 0.5f);
+        lastAlpha = disc.color.a;
+    }
+    EXPECT_GT(lastAlpha, list.shadows()[0].color.a) << "the inner disc is the darker";
 }
 
 }  // namespace
