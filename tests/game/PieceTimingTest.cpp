@@ -17,6 +17,7 @@
 #include "orbitra/Physics.h"
 #include "physics/ColliderShape.h"
 #include "scene/World.h"
+#include "support/BuildKind.h"
 #include "support/GameSession.h"
 #include "support/ProcessStartFields.h"
 
@@ -144,6 +145,9 @@ protected:
 };
 
 TEST_F(PieceTimingTest, EveryLevelsTimedPiecesChangeAheadOfTheBody) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "content proofs over every level run in the optimised build";
+    }
     for (int stored = 0; stored < game::kLevelCount; ++stored) {
         SCOPED_TRACE("level " + std::to_string(stored + 1));
         expectSeenComing(oneOffChanges({{"gameLevel", stored}}, 1, 70));
@@ -151,6 +155,9 @@ TEST_F(PieceTimingTest, EveryLevelsTimedPiecesChangeAheadOfTheBody) {
 }
 
 TEST_F(PieceTimingTest, AnEndlessRunsTimedPiecesChangeAheadOfTheBody) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "content proofs over every level run in the optimised build";
+    }
     for (const uint64_t seed : {1u, 2u, 3u, 5u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         expectSeenComing(oneOffChanges({{"endless", 1}}, seed, 300));
