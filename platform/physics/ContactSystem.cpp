@@ -1,6 +1,7 @@
 #include "physics/ContactSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "orbitra/Behaviour.h"
 #include "orbitra/GameObject.h"
@@ -15,7 +16,8 @@ void ContactSystem::add(Collider& collider) {
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
     entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
-    extents_.push_back({});
+    nearZ_.push_back(0.0f);
+    farZ_.push_back(0.0f);
     if (object.hasRigidBody()) {
         bodies_.push_back(&collider);
     }
@@ -71,13 +73,15 @@ void ContactSystem::packEntries() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].collider != nullptr) {
             entries_[kept] = entries_[i];
-            extents_[kept] = extents_[i];
+            nearZ_[kept] = nearZ_[i];
+            farZ_[kept] = farZ_[i];
             entries_[kept].collider->slot_ = kept;
             ++kept;
         }
     }
     entries_.resize(kept);
-    extents_.resize(kept);
+    nearZ_.resize(kept);
+    farZ_.resize(kept);
     holes_ = 0;
 }
 
@@ -93,7 +97,8 @@ void ContactSystem::refreshBounds() {
         for (Collider* collider : object->colliders()) {
             Entry& entry = entries_[collider->slot_];
             entry.bounds = worldBounds(*collider);
-            extents_[collider->slot_] = {entry.bounds.min.z, entry.bounds.max.z};
+            nearZ_[collider->slot_] = entry.bounds.min.z;
+            farZ_[collider->slot_] = entry.bounds.max.z;
         }
     }
     moved_.clear();
@@ -110,30 +115,48 @@ void ContactSystem::findOverlaps() {
 }
 
 // A sweep of the packed z extents first: along the track nearly every entry is out of reach
-// there. Bounds that are not numbers fail every comparison, so they meet nothing.
+// there. The sweep marks the entries in reach in a loop without branches (which the compiler
+// vectorises), then visits the marks eight at a time. Bounds that are not numbers fail every
+// comparison, so they meet nothing.
 void ContactSystem::findOverlapsOf(const Entry& body) {
     const float nearZ = body.bounds.min.z;
     const float farZ = body.bounds.max.z;
-    const GameObject* bodyObject = &body.collider->gameObject();
-    for (std::size_t i = 0; i < extents_.size(); ++i) {
-        if (!(extents_[i].min <= farZ && nearZ <= extents_[i].max)) {
-            continue;
-        }
-        const Entry& other = entries_[i];
-        // A pair of two bodies is found once, from the side of the older collider.
-        if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
-            !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == bodyObject ||
-            !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
-            continue;
-        }
-        Collider* a = body.collider;
-        Collider* b = other.collider;
-        if (b->serial_ < a->serial_) {
-            std::swap(a, b);
-        }
-        current_.push_back({a->serial_, b->serial_, a, b, a->gameObject().handle(), b->gameObject().handle(),
-                            a->isTrigger || b->isTrigger});
+    const std::size_t count = entries_.size();
+    inReach_.resize(count + sizeof(uint64_t));
+    const float* nears = nearZ_.data();
+    const float* fars = farZ_.data();
+    uint8_t* marks = inReach_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        marks[i] = static_cast<uint8_t>(static_cast<int>(nears[i] <= farZ) & static_cast<int>(nearZ <= fars[i]));
     }
+    for (std::size_t first = 0; first < count; first += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, &marks[first], sizeof(word));
+        if (word == 0) {
+            continue;
+        }
+        for (std::size_t i = first; i < std::min(count, first + sizeof(uint64_t)); ++i) {
+            if (marks[i] != 0) {
+                meet(body, entries_[i]);
+            }
+        }
+    }
+}
+
+void ContactSystem::meet(const Entry& body, const Entry& other) {
+    // A pair of two bodies is found once, from the side of the older collider.
+    if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
+        !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == &body.collider->gameObject() ||
+        !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
+        return;
+    }
+    Collider* a = body.collider;
+    Collider* b = other.collider;
+    if (b->serial_ < a->serial_) {
+        std::swap(a, b);
+    }
+    current_.push_back({a->serial_, b->serial_, a, b, a->gameObject().handle(), b->gameObject().handle(),
+                        a->isTrigger || b->isTrigger});
 }
 
 void ContactSystem::compare() {

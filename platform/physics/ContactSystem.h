@@ -39,11 +39,6 @@ private:
         Collider* collider;  // null once removed, until the next step packs the entries
         bool body;
     };
-    // An entry's bounds along z, packed beside the others for the bodies' sweep.
-    struct Extent {
-        float min;
-        float max;
-    };
     struct Contact {
         uint64_t first;   // serial of the older collider
         uint64_t second;  // serial of the newer one
@@ -68,6 +63,7 @@ private:
     void refreshBounds();
     void findOverlaps();
     void findOverlapsOf(const Entry& body);
+    void meet(const Entry& body, const Entry& other);
     void compare();
     void ended(const Contact& contact);
     void begun(const Contact& contact);
@@ -76,8 +72,11 @@ private:
 
     // In the order the colliders were added; a removed one leaves a hole until the next step.
     std::vector<Entry> entries_;
-    // extents_[i] is entries_[i].bounds along z, kept in step with it.
-    std::vector<Extent> extents_;
+    // nearZ_[i] and farZ_[i] are entries_[i].bounds along z, kept in step with it and packed for
+    // the bodies' sweep; inReach_ is the sweep's marks (with a word's slack past the end).
+    std::vector<float> nearZ_;
+    std::vector<float> farZ_;
+    std::vector<uint8_t> inReach_;
     std::size_t holes_ = 0;
     // The colliders of objects with a rigid body, in no particular order.
     std::vector<Collider*> bodies_;
