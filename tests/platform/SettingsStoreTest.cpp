@@ -456,6 +456,35 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheFolderReadsButSavesNothingAndSaysSoOn
     EXPECT_EQ(warnings_.str(), "");
 }
 
+// The lock file is what a Node instance, which cannot take the folder's lock, holds the folder by.
+TEST_F(SettingsStoreTest, ALockFileOfARunningProcessKeepsTheFolderAndOneOfAProcessGoneIsTakenOver) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const fs::path lockFile = folder_ / "settings.lock";
+    struct Holder {
+        std::string lockText;
+        bool saves;
+    };
+    for (const Holder& holder : {Holder{std::to_string(::getppid()) + "\n", false}, Holder{"", false},
+                                 Holder{"node\n", false}, Holder{std::to_string(gone) + "\n", true}}) {
+        SCOPED_TRACE(holder.lockText);
+        writeBytes(lockFile, holder.lockText);
+        std::ostringstream said;
+        {
+            SettingsStore store(folder_, said);
+            EXPECT_EQ(store.set("gameLevel", 3), holder.saves);
+            EXPECT_EQ(readBytes(lockFile), holder.saves ? std::to_string(::getpid()) + "\n" : holder.lockText);
+        }
+        EXPECT_EQ(said.str().find("in use by another Orbitra") != std::string::npos, !holder.saves) << said.str();
+        EXPECT_EQ(fs::exists(lockFile), !holder.saves);
+        EXPECT_EQ(fs::exists(storeFile()), holder.saves);
+    }
+}
+
 TEST_F(SettingsStoreTest, AStoreThatWouldOutgrowTheLimitIsNotWritten) {
     std::string text(kHeaderLine);
     for (int key = 0; text.size() + 64 < SettingsStore::kMaxFileBytes; ++key) {
