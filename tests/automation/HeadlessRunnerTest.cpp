@@ -184,6 +184,8 @@ TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
         {"\"txt.\xe2\x80\xae"
          "exe\xe2\x81\xa6\"\n",
          "orbitra: script line 1: unknown command 'txt.\\xe2\\x80\\xaeexe\\xe2\\x81\\xa6'\n"},
+        {std::string("\"ju\0mp\"\n", 8), "orbitra: script line 1: unknown command 'ju\\x00mp'\n"},
+        {std::string("get \"@a\0b\"\n", 12), "orbitra: script line 1: no live object @a\\x00b\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
