@@ -2,16 +2,14 @@
 
 #include "store/FolderLock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string>
-
-#include "store/DurableFile.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -62,35 +60,26 @@ bool processRuns(int pid) {
 // The process id a lock file holds, when it holds one and nothing else.
 std::optional<int> holderOf(const fs::path& file) {
     constexpr std::size_t kMaxBytes = 32;
-    std::string text;
-    if (readRegularFile(file, kMaxBytes, text)) {
+    std::array<char, kMaxBytes> text{};
+    const ssize_t length = ::readlink(file.c_str(), text.data(), text.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) {
         return std::nullopt;
     }
     int pid = 0;
-    const char* end = text.data() + text.size();
-    if (!text.empty() && text.back() == '\n') {
-        --end;
-    }
+    const char* end = text.data() + length;
     const auto [stop, error] = std::from_chars(text.data(), end, pid);
     return error == std::errc() && stop == end && pid > 0 ? std::optional<int>(pid) : std::nullopt;
 }
 
 enum class Creation { made, taken, failed };
 
-// Creates the lock file exclusively (never through a link) with this process's id in it.
+// The lock file is a symbolic link whose target is the holder's process id: made in one step,
+// exclusively, with its contents, so no instance killed at any moment leaves a lock without a holder.
 Creation createLockFile(const fs::path& file, int pid) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return errno == EEXIST ? Creation::taken : Creation::failed;
+    if (::symlink(std::to_string(pid).c_str(), file.c_str()) == 0) {
+        return Creation::made;
     }
-    const std::string text = std::to_string(pid) + '\n';
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    if (!written) {
-        ::unlink(file.c_str());
-        return Creation::failed;
-    }
-    return Creation::made;
+    return errno == EEXIST ? Creation::taken : Creation::failed;
 }
 
 }  // namespace

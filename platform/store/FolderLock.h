@@ -6,8 +6,8 @@ namespace orbitra {
 
 // The one-writer rule of a data folder. Two locks make it: an advisory lock on the open folder
 // (what native instances take, released by the system however they end) and a lock file,
-// "settings.lock", created exclusively and holding the writer's process id, which is what Node's
-// file system can take (emscripten's flock does nothing there). A lock file whose process is gone
+// "settings.lock", a symbolic link made exclusively whose target is the writer's process id, which
+// is what Node's file system can take (emscripten's flock does nothing there). A lock file whose process is gone
 // is taken over; one that cannot be read is left alone. The page's store has no process of its own:
 // its tabs elect their writer with a Web Lock, so in a browser only the folder's lock is taken.
 class FolderLock {

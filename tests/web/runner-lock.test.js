@@ -56,7 +56,7 @@ for (const [first, then] of [['node', 'node'], ['node', 'native'], ['native', 'n
       running.stdin.end();
       await new Promise((resolve) => running.once('exit', resolve));
     }
-    assert.equal(fs.existsSync(path.join(folder, 'settings.lock')), false);
+    assert.throws(() => fs.lstatSync(path.join(folder, 'settings.lock')), {code: 'ENOENT'});
     const after = second(then, folder);
     assert.equal(after.stderr, '');
     assert.match(storeText(folder), /gameLevel 9/);
@@ -67,10 +67,10 @@ for (const [first, then] of [['node', 'node'], ['node', 'native'], ['native', 'n
 test('the Node runner takes over the lock file of a runner that is gone', () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'orbitra-lock-'));
   const gone = spawnSync(process.execPath, ['-e', 'process.stdout.write(String(process.pid))'], {encoding: 'utf8'});
-  fs.writeFileSync(path.join(folder, 'settings.lock'), `${gone.stdout}\n`);
+  fs.symlinkSync(gone.stdout, path.join(folder, 'settings.lock'));
   const run = second('node', folder);
   assert.equal(run.stderr, '');
   assert.match(storeText(folder), /gameLevel 9/);
-  assert.equal(fs.existsSync(path.join(folder, 'settings.lock')), false);
+  assert.throws(() => fs.lstatSync(path.join(folder, 'settings.lock')), {code: 'ENOENT'});
   fs.rmSync(folder, {recursive: true});
 });
