@@ -12,7 +12,7 @@ class timerScript : public Behaviour {
 public:
     static constexpr const char* kTypeName = "timerScript";
     static void reflect(ClassBuilder<timerScript>& b) {
-        b.field("t", &timerScript::t).operation("startCC", &timerScript::startCC);
+        b.field("t", &timerScript::t).required().operation("startCC", &timerScript::startCC);
     }
 
     void startCC();

@@ -12,6 +12,7 @@ public:
     static constexpr const char* kTypeName = "cameraFollow";
     static void reflect(ClassBuilder<cameraFollow>& b) {
         b.field("target", &cameraFollow::target)
+            .required()
             .field("smoothSpeed", &cameraFollow::smoothSpeed)
             .field("offset", &cameraFollow::offset)
             .classField("followPlayer", &followPlayer);

@@ -15,6 +15,7 @@ public:
     static constexpr float kSeconds = 5.0f;
     static void reflect(ClassBuilder<powerUpManager>& b) {
         b.field("powerUpSlider", &powerUpManager::powerUpSlider)
+            .required()
             .needs<AnimationPlayer>()
             .field("pointer", &powerUpManager::pointer)
             .field("flag", &powerUpManager::flag)

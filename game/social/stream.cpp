@@ -10,9 +10,13 @@ namespace orbitra::game {
 
 void stream::reflect(ClassBuilder<stream>& b) {
     b.field("gp", &stream::gp)
+        .required()
         .field("tb", &stream::tb)
+        .required()
         .field("su", &stream::su)
+        .required()
         .field("bs", &stream::bs)
+        .required()
         .operation("Galvo_Download", &stream::Galvo_Download)
         .operation("Torvi_Download", &stream::Torvi_Download)
         .operation("Skarn_Download", &stream::Skarn_Download)

@@ -16,7 +16,9 @@ public:
         b.requireComponent<MeshRenderer>()
             .field("onlyOnce", &diamondsScript::onlyOnce)
             .field("shadow", &diamondsScript::shadow)
+            .required()
             .field("particle", &diamondsScript::particle)
+            .required()
             .field("ang", &diamondsScript::ang)
             .field("offset", &diamondsScript::offset)
             .operation("destroy", &diamondsScript::destroySelf);

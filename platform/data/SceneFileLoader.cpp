@@ -77,9 +77,11 @@ void SceneFileLoader::read(std::string_view fileKind, PrefabDesc& desc, RenderSe
     fileKind_ = fileKind;
     desc_ = &desc;
     settings_ = settings;
+    behaviourLines_.clear();
     SectionReader(lexer_, fileKind).read(*this);
     checkRequirements();
     refs_.resolve(desc, names_, *classes_, lexer_);
+    checkEveryReferenceSet();
 }
 
 void SceneFileLoader::section(const SectionHeader& header) {
@@ -224,8 +226,7 @@ void SceneFileLoader::validate(const FieldInfo& field, const Value& value, int l
     }
 }
 
-// Once an object's sections are read, each behaviour on it finds the components its class needs
-// and holds every reference its author must set.
+// Once an object's sections are read, each behaviour on it finds the components its class needs.
 void SceneFileLoader::checkRequirements() {
     if (behaviours_.empty()) {
         return;
@@ -233,7 +234,7 @@ void SceneFileLoader::checkRequirements() {
     const ObjectDesc& object = desc_->objects.back();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         const ClassInfo& cls = *object.behaviours[i].cls;
-        checkReferencesSet(object.behaviours[i], behaviours_[i].line);
+        behaviourLines_.push_back(behaviours_[i].line);
         for (const ComponentRequirement& requirement : cls.requirements) {
             if (requirementApplies(cls, requirement, *behaviours_[i].scratch) &&
                 !carries(object, requirement.component, *classes_)) {
@@ -242,6 +243,17 @@ void SceneFileLoader::checkRequirements() {
         }
     }
     behaviours_.clear();
+}
+
+// Last, once what each reference names is known to fit it: every behaviour holds each reference
+// its author must set.
+void SceneFileLoader::checkEveryReferenceSet() const {
+    auto line = behaviourLines_.begin();
+    for (const ObjectDesc& object : desc_->objects) {
+        for (const BehaviourDesc& behaviour : object.behaviours) {
+            checkReferencesSet(behaviour, *line++);
+        }
+    }
 }
 
 void SceneFileLoader::checkReferencesSet(const BehaviourDesc& behaviour, int line) const {

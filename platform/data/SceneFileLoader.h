@@ -47,6 +47,7 @@ private:
     void validate(const FieldInfo& field, const Value& value, int line);
     void checkRequirements();
     void checkReferencesSet(const BehaviourDesc& behaviour, int line) const;
+    void checkEveryReferenceSet() const;
     BehaviourDesc& currentBehaviour() { return desc_->objects.back().behaviours.back(); }
     Component* currentScratch() { return behaviours_.back().scratch.get(); }
 
@@ -72,6 +73,8 @@ private:
     const ClassInfo* class_ = nullptr;
     std::shared_ptr<Component> prototype_;  // the engine component being set up
     std::vector<ReadBehaviour> behaviours_;
+    // The header line of every behaviour read, in the order of the description's objects.
+    std::vector<int> behaviourLines_;
 };
 
 }  // namespace orbitra

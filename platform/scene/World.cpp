@@ -379,7 +379,7 @@ GameObject* World::findWithTag(std::string_view tag) const {
 }
 
 Camera* World::mainCamera() const {
-    GameObject* object = findWithTag("MainCamera");
+    GameObject* object = findWithTag(kMainCameraTag);
     return object != nullptr ? object->getComponent<Camera>() : nullptr;
 }
 

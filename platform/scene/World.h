@@ -70,7 +70,9 @@ public:
     Behaviour* findLive(ClassId cls) const;
     // The first created active object with the tag, or nullptr.
     GameObject* findWithTag(std::string_view tag) const;
-    // The camera of the first active object tagged "MainCamera", or nullptr.
+    // The tag of the object whose camera the game plays through.
+    static constexpr std::string_view kMainCameraTag = "MainCamera";
+    // The camera of the first active object tagged kMainCameraTag, or nullptr.
     Camera* mainCamera() const;
     // Live objects, active or not, for tools: by name (first created) and by id.
     GameObject* findByName(std::string_view name) const;

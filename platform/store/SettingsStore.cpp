@@ -1,7 +1,6 @@
 #include "store/SettingsStore.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,11 +169,6 @@ bool sameFolder(int folderFd, const fs::path& folder) {
            open.st_ino == named.st_ino;
 }
 
-// Whether another process holds the folder's lock: then it owns the store file.
-bool heldByAnother(int folderFd) {
-    return ::flock(folderFd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN);
-}
-
 // Renames `file` to the first "<file>.unreadable-N" not yet taken.
 Problem moveAside(const fs::path& file, fs::path& movedTo) {
     for (int number = 1;; ++number) {
@@ -204,7 +198,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder, std::ostream& 
         return;
     }
     folderFd_ = opened.fd;
-    if (heldByAnother(folderFd_)) {
+    if (!lock_.take(folderFd_, folder)) {
         // The first instance keeps writing; this one shows what was stored and saves nothing.
         load();
         warn("the data folder " + folder.string() +
@@ -217,6 +211,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder, std::ostream& 
 }
 
 SettingsStore::~SettingsStore() {
+    lock_.release();
     if (folderFd_ >= 0) {
         ::close(folderFd_);
     }
@@ -335,7 +330,7 @@ Problem SettingsStore::folderProblem() {
         return opened.problem;
     }
     ::close(std::exchange(folderFd_, opened.fd));
-    if (heldByAnother(folderFd_)) {
+    if (!lock_.take(folderFd_, folder)) {
         fileInUse_ = false;
         return "the data folder " + folder.string() + " was replaced and is now in use by another Orbitra";
     }

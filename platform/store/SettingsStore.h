@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "store/FolderLock.h"
+
 namespace orbitra {
 
 // The game's persistent settings: text keys mapped to 32-bit signed integers, kept in one
@@ -20,9 +22,10 @@ namespace orbitra {
 // when the disk cannot be used at all the store keeps working from memory. Either way one
 // warning explains what happened.
 //
-// The store locks its folder (an advisory lock held while it lives): a second store over the same
-// folder, in this process or another, reads the file but saves nothing, and says so once. The lock
-// follows the folder's path: a folder removed and made again is locked anew before it is written.
+// The store locks its folder while it lives (FolderLock: native and Node instances alike): a second
+// store over the same folder, in this process or another, reads the file but saves nothing, and
+// says so once. The lock follows the folder's path: a folder removed and made again is locked anew
+// before it is written.
 class SettingsStore {
 public:
     using Entries = std::map<std::string, int32_t, std::less<>>;
@@ -89,6 +92,7 @@ private:
     bool fileInUse_ = false;
     // The open data folder, holding its lock; -1 when there is none.
     int folderFd_ = -1;
+    FolderLock lock_;
     // How many keys the file holds: only a write that adds keys can be refused for its size.
     std::size_t keysInFile_ = 0;
     int batchDepth_ = 0;

@@ -43,6 +43,7 @@ constexpr const char* kScene = R"([scene]
 [behaviour Lamp]
 socket = @plain
 [object body]
+tag = "MainCamera"
 [component BoxCollider]
 [component ParticleBurst]
 [component Camera]

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +186,8 @@ TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
         {"\"txt.\xe2\x80\xae"
          "exe\xe2\x81\xa6\"\n",
          "orbitra: script line 1: unknown command 'txt.\\xe2\\x80\\xaeexe\\xe2\\x81\\xa6'\n"},
+        {std::string("\"ju\0mp\"\n", 8), "orbitra: script line 1: unknown command 'ju\\x00mp'\n"},
+        {std::string("get \"@a\0b\"\n", 12), "orbitra: script line 1: no live object @a\\x00b\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
@@ -274,6 +278,29 @@ TEST(HeadlessRunner, BadDataStopsBeforeTheFirstFrameWithStatusTwo) {
     run = runScriptText("get engine.frame\n", {}, noScene.root());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "scenes:0: there is no scene SampleScene\n");
+
+    // The game's scene is played through its main camera; other scenes need none.
+    std::ifstream sceneFile(std::filesystem::path(ORBITRA_TEST_RUNNER_ASSETS) / "scenes/SampleScene.scene");
+    const std::string scene{std::istreambuf_iterator<char>(sceneFile), std::istreambuf_iterator<char>()};
+    const std::string cameraObject = "[object camera]\ntag = \"MainCamera\"\n\n[component Camera]\n";
+    ASSERT_NE(scene.find(cameraObject), std::string::npos);
+    for (const std::string& replacement :
+         {std::string(), std::string("[object camera]\ntag = \"MainCamera\"\n"),
+          std::string("[object camera]\ntag = \"MainCamera\"\nactive = false\n\n[component Camera]\n")}) {
+        TempAssetFolder noCamera;
+        std::filesystem::copy(ORBITRA_TEST_RUNNER_ASSETS, noCamera.root(), std::filesystem::copy_options::recursive);
+        std::string changed = scene;
+        changed.replace(changed.find(cameraObject), cameraObject.size(), replacement);
+        noCamera.write("scenes/SampleScene.scene", changed);
+        noCamera.write("scenes/Other.scene", "[scene]\n[object thing]\n");
+        run = runScriptText("get engine.frame\n", {}, noCamera.root());
+        EXPECT_EQ(run.status, 2) << replacement;
+        EXPECT_EQ(run.err,
+                  "scenes/SampleScene.scene:0: the game's scene needs an active object tagged \"MainCamera\" with a "
+                  "Camera, the camera it is played through\n")
+            << replacement;
+        EXPECT_TRUE(run.lines.empty());
+    }
 }
 
 TEST(HeadlessOptions, BadOptionsAreRefused) {

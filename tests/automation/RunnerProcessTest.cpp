@@ -21,6 +21,9 @@ constexpr const char* kPlainScene = R"([scene]
 [object holder]
 tag = "playerHolder"
 [component BoxCollider]
+[object camera]
+tag = "MainCamera"
+[component Camera]
 )";
 
 // The real `orbitra --headless`, spoken to through a pipe one command at a time.

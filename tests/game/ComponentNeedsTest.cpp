@@ -79,6 +79,24 @@ TEST(ComponentNeeds, TheRunnerRefusesAReferenceTheGameCouldNotUse) {
               "'LevelHintObj' has none\n");
 }
 
+// A reference the game uses at every frame or step it takes cannot be cleared by the runner: the
+// next frame would stop the game on it.
+TEST(ComponentNeeds, TheRunnerRefusesToClearAReferenceTheGameAlwaysUses) {
+    struct Case {
+        const char* cls;
+        const char* field;
+    };
+    for (const Case c :
+         {Case{"frameManager", "playerHolder"}, Case{"frameManager", "endFrame"}, Case{"frameManager", "pre"},
+          Case{"cameraFollow", "target"}, Case{"playerScript", "t1"}, Case{"powerUpManager", "powerUpSlider"},
+          Case{"timerScript", "t"}, Case{"stream", "gp"}, Case{"shareAndRate", "loading"}}) {
+        const std::string path = std::string(c.cls) + "." + c.field;
+        const RunResult run = runGameScript("frames 1\nset " + path + " null\nframes 1\n");
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.err, "orbitra: script line 2: " + path + ": '" + c.field + "' of " + c.cls + " must be set\n");
+    }
+}
+
 // What the game would stumble on at play is refused where it is given: a scenery piece's diamond
 // left out, a swing rate of 0 or below.
 TEST(ComponentNeeds, TheGameRulesOnReferencesAndRatesHoldForTheLoaderAndTheRunner) {

@@ -456,6 +456,43 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheFolderReadsButSavesNothingAndSaysSoOn
     EXPECT_EQ(warnings_.str(), "");
 }
 
+// The lock file (a link naming the holder's process id) is what a Node instance, which cannot take
+// the folder's lock, holds the folder by.
+TEST_F(SettingsStoreTest, ALockFileOfARunningProcessKeepsTheFolderAndOneOfAProcessGoneIsTakenOver) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const fs::path lockFile = folder_ / "settings.lock";
+    struct Holder {
+        std::string target;  // empty: a plain file, no holder to be read
+        bool saves;
+    };
+    for (const Holder& holder : {Holder{std::to_string(::getppid()), false}, Holder{"node", false}, Holder{"", false},
+                                 Holder{std::to_string(gone), true}}) {
+        SCOPED_TRACE(holder.target);
+        if (holder.target.empty()) {
+            writeBytes(lockFile, "");
+        } else {
+            fs::create_symlink(holder.target, lockFile);
+        }
+        std::ostringstream said;
+        {
+            SettingsStore store(folder_, said);
+            EXPECT_EQ(store.set("gameLevel", 3), holder.saves);
+            if (holder.saves) {
+                EXPECT_EQ(fs::read_symlink(lockFile), std::to_string(::getpid()));
+            }
+        }
+        EXPECT_EQ(said.str().find("in use by another Orbitra") != std::string::npos, !holder.saves) << said.str();
+        EXPECT_EQ(fs::symlink_status(lockFile).type() != fs::file_type::not_found, !holder.saves);
+        EXPECT_EQ(fs::exists(storeFile()), holder.saves);
+        fs::remove(lockFile);
+    }
+}
+
 TEST_F(SettingsStoreTest, AStoreThatWouldOutgrowTheLimitIsNotWritten) {
     std::string text(kHeaderLine);
     for (int key = 0; text.size() + 64 < SettingsStore::kMaxFileBytes; ++key) {
