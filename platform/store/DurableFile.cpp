@@ -117,6 +117,8 @@ FileProblem syncFolder(const fs::path& folder) {
     return problem;
 }
 
+}  // namespace
+
 FileProblem renameFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
@@ -125,8 +127,6 @@ FileProblem renameFile(const fs::path& from, const fs::path& to) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 FileProblem readRegularFile(const fs::path& file, std::size_t maxBytes, std::string& bytes) {
     // Non-blocking, so a FIFO planted at the name fails the type check instead of waiting.

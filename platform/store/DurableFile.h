@@ -24,6 +24,9 @@ FileProblem readRegularFile(const std::filesystem::path& file, std::size_t maxBy
 // the name is replaced, never followed), then the folder synced.
 FileProblem replaceFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
+// Renames `from` to `to`, replacing what is there (a link at `to` is replaced, never followed).
+FileProblem renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Removes what killed replacements of `file` left: regular files and links named like their new
 // files (never what a link points at); anything else is left where it is.
 void removeUnfinishedReplacements(const std::filesystem::path& file);

@@ -152,15 +152,6 @@ std::string serialise(const SettingsStore::Entries& entries) {
     return text;
 }
 
-FileProblem renameFile(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) {
-        return "cannot rename " + from.string() + " to " + to.string() + ": " + error.message();
-    }
-    return std::nullopt;
-}
-
 // Whether the folder at the path is the one open as `folderFd` (not one removed and made again).
 bool sameFolder(int folderFd, const fs::path& folder) {
     struct stat open {};
