@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const h = require('./harness.js');
 
 const kBuild = path.join(__dirname, '..', '..', 'build', 'web');
@@ -17,24 +17,9 @@ const kSoundSwitch = [643, 75, 0];
 const kOpenRoad = [360, 960, 0.5];
 const kExitYes = [230, 719, 0.5];
 
-let server;
 let browser;
 let url;
-
-before(async () => {
-  server = await h.serve(kBuild);
-  browser = await h.launch();
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
-
-function phone(options = {}) {
-  return browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true, ...options});
-}
+h.serveBuildToBrowser((served) => ({browser, url} = served));
 
 // The page once its service worker controls it (its files all cached).
 async function controlledPage(context, address) {
@@ -47,7 +32,7 @@ async function controlledPage(context, address) {
 }
 
 test('the manifest names the game, portrait, in night blue, with icons the browser can decode', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   const found = await page.evaluate(async () => {
     const link = document.querySelector('link[rel=manifest]');
@@ -77,7 +62,7 @@ test('the manifest names the game, portrait, in night blue, with icons the brows
 });
 
 test('offline, a reload opens the game with its stored progress', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await controlledPage(context, url);
   await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kEndlessButton);
@@ -107,7 +92,7 @@ test('a new build takes over with a cache of its own and the old cache is droppe
   const folder = buildCopy();
   const copyServer = await h.serve(folder);
   const address = `http://127.0.0.1:${copyServer.address().port}/`;
-  const context = await phone();
+  const context = await h.phone(browser);
   try {
     const page = await controlledPage(context, address);
     const first = await page.evaluate(() => caches.keys());
@@ -132,7 +117,7 @@ test('a new build takes over with a cache of its own and the old cache is droppe
 });
 
 test('the splash shows the title and the download at once, and gives way to the first frame', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await context.newPage();
   // The program is held back, so the splash is seen while it waits.
   let release;
@@ -154,7 +139,7 @@ test('the splash shows the title and the download at once, and gives way to the 
 });
 
 test('a download that fails is told on the splash', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await context.newPage();
   await page.route('**/orbitra-web.wasm', (route) => route.fulfill({status: 404, body: ''}));
   await page.goto(url);
@@ -165,7 +150,7 @@ test('a download that fails is told on the splash', async () => {
 });
 
 test('a phone held sideways is asked to turn upright; upright it is not', async () => {
-  const context = await phone({viewport: {width: 780, height: 390}});
+  const context = await h.phone(browser, {viewport: {width: 780, height: 390}});
   const page = await h.openGame(context, url);
   assert.equal(await page.locator('#upright').isVisible(), true);
   assert.match(await page.locator('#upright').innerText(), /turn your phone upright/i);
@@ -176,7 +161,7 @@ test('a phone held sideways is asked to turn upright; upright it is not', async 
 });
 
 test('the goodbye shows only its message: the game stops drawing its cards', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');
@@ -202,7 +187,7 @@ function recordVibrations() {
 
 test('a hit buzzes the phone, unless the sound switch is off', async () => {
   for (const soundOff of [false, true]) {
-    const context = await phone();
+    const context = await h.phone(browser);
     await context.addInitScript(recordVibrations);
     const page = await h.openGame(context, url);
     await h.command(page, 'frames 30');
@@ -218,7 +203,7 @@ test('a hit buzzes the phone, unless the sound switch is off', async () => {
 });
 
 test('the game keeps inside the safe area of a phone with a notch', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 44, bottom: 34}});

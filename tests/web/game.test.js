@@ -5,7 +5,7 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const h = require('./harness.js');
 
 // Places on the reference 720 x 1280 layout, from the main screen's layout, with the height their
@@ -16,28 +16,12 @@ const kLevelsButton = [197, 979, 1];
 const kWatchVideo = [360, 883, 0.5];
 const kOpenRoad = [360, 960, 0.5];
 
-let server;
 let browser;
 let url;
-
-before(async () => {
-  server = await h.serve(path.join(__dirname, '..', '..', 'build', 'web'));
-  browser = await h.launch();
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
-
-// A phone-sized portrait page with the device pixel ratio a phone has.
-function phone() {
-  return browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
-}
+h.serveBuildToBrowser((served) => ({browser, url} = served));
 
 test('the page loads without a console error and draws a portrait picture', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   const size = await page.evaluate(() => {
@@ -104,7 +88,7 @@ test('a landscape page shows a 9:16 picture centred between bars', async () => {
 });
 
 test('a tap starts a run, the run moves, and a hit opens the continue screen', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   const startZ = (await h.getValue(page, '@playerHolder.position'))[2];
@@ -135,7 +119,7 @@ test('a tap starts a run, the run moves, and a hit opens the continue screen', a
 });
 
 test('Space taps and Escape is the back key', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');
@@ -150,7 +134,7 @@ test('Space taps and Escape is the back key', async () => {
 });
 
 test('the sound switch and the mode buttons answer clicks and are kept', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kSoundSwitch);
@@ -173,7 +157,7 @@ test('the sound switch and the mode buttons answer clicks and are kept', async (
 });
 
 test('a stored value survives a reload and a closed tab', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   let page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kEndlessButton);
@@ -191,7 +175,7 @@ test('a stored value survives a reload and a closed tab', async () => {
 });
 
 test('a corrupted stored file is set aside and the player starts clean', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'set store.totalDiamonds 40');
   await page.evaluate(() => window.orbitra.storageFlushed());
@@ -218,7 +202,7 @@ test('a corrupted stored file is set aside and the player starts clean', async (
 });
 
 test('orbitra.command answers as the runner does, errors included', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   assert.equal(await h.command(page, 'get store.sound'), '{"path":"store.sound","value":0}');
   assert.equal(await h.command(page, '# a comment'), '');
@@ -238,7 +222,7 @@ const kPromotionButton = [556, 372, 0];
 const kExitYes = [230, 719, 0.5];
 
 test('sound starts at the first touch; a hidden tab is a loss of focus', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 10');
   assert.equal(await h.getValue(page, 'shareAndRate.isFocus'), true, 'a shown page has the focus');
@@ -258,7 +242,7 @@ test('sound starts at the first touch; a hidden tab is a loss of focus', async (
 });
 
 test('a share downloads the PNG where there is no share sheet; a link opens a new tab', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await h.clickCanvas(page, ...kShareToggle);
@@ -284,7 +268,7 @@ test('a share downloads the PNG where there is no share sheet; a link opens a ne
 });
 
 test('the exit ends the page with a card to play again', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.keyboard.press('Escape');

@@ -6,6 +6,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
+const {after, before} = require('node:test');
 const {chromium} = require('playwright-core');
 
 const kTypes = {
@@ -203,3 +204,27 @@ module.exports.clickCanvas = clickCanvas;
 module.exports.shot = shot;
 module.exports.pictureOf = pictureOf;
 module.exports.blackShares = blackShares;
+
+// The server over build/web and the browser a test file's tests share: started before its first
+// test, closed after its last; `use` is handed them ({browser, url}) once they are up.
+function serveBuildToBrowser(use) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serve(path.join(__dirname, '..', '..', 'build', 'web'));
+    browser = await launch();
+    use({browser, url: `http://127.0.0.1:${server.address().port}/`});
+  });
+  after(async () => {
+    await browser.close();
+    server.close();
+  });
+}
+
+// A phone-sized portrait page with the device pixel ratio a phone has, in a context of its own.
+function phone(browser, options = {}) {
+  return browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true, ...options});
+}
+
+module.exports.serveBuildToBrowser = serveBuildToBrowser;
+module.exports.phone = phone;

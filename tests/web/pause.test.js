@@ -4,24 +4,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const h = require('./harness.js');
 
-let server;
 let browser;
 let url;
-
-before(async () => {
-  server = await h.serve(path.join(__dirname, '..', '..', 'build', 'web'));
-  browser = await h.launch();
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
+h.serveBuildToBrowser((served) => ({browser, url} = served));
 
 // Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
 function setVisibility(page, state) {
@@ -52,7 +40,7 @@ function whiteInTheMiddle(page, png) {
 }
 
 test('a hidden tab stops the run, which waits for a click once the tab is back', async () => {
-  const context = await browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 1');
   await h.command(page, 'tap');
@@ -88,7 +76,7 @@ test('a hidden tab stops the run, which waits for a click once the tab is back',
 
 // Off a run (the main screen) there is nothing to miss: the game goes on as soon as it is shown.
 test('a hidden main screen goes on at once when the tab is back', async () => {
-  const context = await browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 1');
   await setVisibility(page, 'hidden');

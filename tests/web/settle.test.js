@@ -4,8 +4,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const h = require('./harness.js');
 
 // The advertisement card's SKIP, over the continue card's NO THANKS.
@@ -13,23 +12,12 @@ const kSkip = [360, 1110, 0.5];
 const kWatchVideo = [360, 883, 0.5];
 const kOpenRoad = [360, 960, 0.5];
 
-let server;
 let browser;
 let url;
-
-before(async () => {
-  server = await h.serve(path.join(__dirname, '..', '..', 'build', 'web'));
-  browser = await h.launch();
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
+h.serveBuildToBrowser((served) => ({browser, url} = served));
 
 test('a double tap on SKIP neither skips a fresh advertisement nor declines the continue', async () => {
-  const context = await browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   await h.command(page, 'frames 30');
   await page.locator('#canvas').tap({position: await h.canvasPosition(page, ...kOpenRoad)});

@@ -4,28 +4,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const h = require('./harness.js');
 
-let server;
 let browser;
 let url;
-
-before(async () => {
-  server = await h.serve(path.join(__dirname, '..', '..', 'build', 'web'));
-  browser = await h.launch();
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
-
-function phone() {
-  return browser.newContext({viewport: {width: 390, height: 780}, deviceScaleFactor: 2, hasTouch: true});
-}
+h.serveBuildToBrowser((served) => ({browser, url} = served));
 
 function flushed(page) {
   return page.evaluate(() => window.orbitra.storageFlushed());
@@ -112,7 +96,7 @@ function recordKeys(context) {
 const kFile = 0o100644;
 
 test('a second tab reads the progress, saves nothing, says so once, and never reverts the first', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const first = await h.openGame(context, url);
   await store(first, {gameLevel: 2, totalDiamonds: 10});
   const second = await h.openGame(context, url);
@@ -178,7 +162,7 @@ const kDamaged = [
 
 for (const damaged of kDamaged) {
   test(`a damaged record: ${damaged.name}`, async () => {
-    const context = await phone();
+    const context = await h.phone(browser);
     let page = await h.openGame(context, url);
     await store(page, {gameLevel: 5, totalDiamonds: 40});
     await page.close();
@@ -214,7 +198,7 @@ for (const damaged of kDamaged) {
 }
 
 test('a database without its object store is mended and saves', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   await inDatabase(context, async () => {
     const open = indexedDB.open('/data', 21);
     const db = await new Promise((resolve) => (open.onsuccess = () => resolve(open.result)));
@@ -230,7 +214,7 @@ test('a database without its object store is mended and saves', async () => {
 });
 
 test('a save that fails is said on the page and tried again until it lands', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   let page = await h.openGame(context, url);
   // The browser refuses every write for now, as a full or broken storage does.
   await page.evaluate(() => {
@@ -259,7 +243,7 @@ test('a save that fails is said on the page and tried again until it lands', asy
 });
 
 test('a command line past the bound is refused with a clear error and the game goes on', async () => {
-  const context = await phone();
+  const context = await h.phone(browser);
   const page = await h.openGame(context, url);
   const refused = await page.evaluate(() => {
     try {
