@@ -17,6 +17,8 @@
 namespace orbitra::test {
 namespace {
 
+using namespace std::string_literals;
+
 const auto& value = getLine;
 
 bool contains(const Lines& lines, const std::string& needle) {
@@ -186,8 +188,8 @@ TEST(HeadlessRunner, AnErrorIsOneLineWhateverItQuotes) {
         {"\"txt.\xe2\x80\xae"
          "exe\xe2\x81\xa6\"\n",
          "orbitra: script line 1: unknown command 'txt.\\xe2\\x80\\xaeexe\\xe2\\x81\\xa6'\n"},
-        {std::string("\"ju\0mp\"\n", 8), "orbitra: script line 1: unknown command 'ju\\x00mp'\n"},
-        {std::string("get \"@a\0b\"\n", 12), "orbitra: script line 1: no live object @a\\x00b\n"},
+        {"\"ju\0mp\"\n"s, "orbitra: script line 1: unknown command 'ju\\x00mp'\n"},
+        {"get \"@a\0b\"\n"s, "orbitra: script line 1: no live object @a\\x00b\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScriptText(c.script);
