@@ -9,7 +9,6 @@ const h = require('./harness.js');
 
 // The advertisement card's SKIP, over the continue card's NO THANKS.
 const kSkip = [360, 1110, 0.5];
-const kWatchVideo = [360, 883, 0.5];
 const kOpenRoad = [360, 960, 0.5];
 
 let browser;
@@ -24,9 +23,10 @@ test('a double tap on SKIP neither skips a fresh advertisement nor declines the 
   // Nobody turns, so the body meets the track's first hurdle.
   assert.ok(await h.waitFor(page, '@continueScreen.visible', true, 900), 'the continue screen opens');
   await h.command(page, 'frames 30');
-  // WATCH VIDEO brings the skippable advertisement; a click on SKIP as it pops up is refused.
-  await h.clickCanvas(page, ...kWatchVideo);
-  await page.waitForTimeout(50);
+  // WATCH VIDEO brings the skippable advertisement (pressed by the script, so that the card is up
+  // however slowly the page's frames come); a click on SKIP as it pops up is refused.
+  await h.command(page, 'press showSkippableAdsforContinue');
+  await h.command(page, 'frames 1');
   await h.clickCanvas(page, ...kSkip);
   const frame = await h.getValue(page, 'engine.frame');
   await page.waitForTimeout(300);
