@@ -10,12 +10,7 @@ namespace {
 
 const auto& value = getLine;
 
-Lines runGame(const std::string& script) {
-    const RunResult run = runGameScript(script);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    return run.lines;
-}
+const auto& runGame = runCleanGameScript;
 
 TEST(HiddenGame, AMovingRunStopsWhileHiddenAndWaitsForATapOnceShown) {
     const Lines lines = runGame(

@@ -8,12 +8,7 @@ namespace {
 const auto& value = getLine;
 
 // The game's own SampleScene driven through the runner, as outside checks drive it.
-Lines runGame(const std::string& script) {
-    const RunResult run = runGameScript(script);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    return run.lines;
-}
+const auto& runGame = runCleanGameScript;
 
 TEST(SampleScene, AFreshGameShowsLevelOneAndStartsOnTheFirstTap) {
     const Lines lines = runGame(
