@@ -172,7 +172,7 @@ test('the goodbye shows only its message: the game stops drawing its cards', asy
   assert.equal(await page.locator('#canvas').isVisible(), false);
   const png = await page.screenshot({path: path.join(kArtifacts, 'goodbye.png')});
   // Outside the message box the page is the plain night blue.
-  const [above, below] = await h.blackShares(page, png, [[0, 0, 1, 0.3], [0, 0.7, 1, 0.3]]);
+  const [above, below] = await h.toneShares(page, png, [[0, 0, 1, 0.3], [0, 0.7, 1, 0.3]], 'black');
   assert.deepEqual([above, below], [0, 0]);
   const colours = (await h.pictureOf(page, png)).colours;
   assert.ok(colours < 100, `${colours} colours: more than the message on night blue`);

@@ -49,12 +49,12 @@ test('a tall phone page is filled to its edges with the mode buttons at its bott
   const png = await h.shot(page, 'tall-main.png');
   const picture = await h.pictureOf(page, png);
   assert.deepEqual([picture.width, picture.height], [720, 1560]);
-  const [top, bottom, left, right] = await h.blackShares(page, png, [
+  const [top, bottom, left, right] = await h.toneShares(page, png, [
     [0, 0, 1, 0.005],
     [0, 0.995, 1, 0.005],
     [0, 0, 0.01, 1],
     [0.99, 0, 0.01, 1],
-  ]);
+  ], 'black');
   assert.ok(Math.max(top, bottom, left, right) < 0.05, `bars: ${[top, bottom, left, right]}`);
   await h.clickCanvas(page, ...kEndlessButton);
   await h.command(page, 'frames 30');
@@ -73,11 +73,11 @@ test('a landscape page shows a 9:16 picture centred between bars', async () => {
   await h.command(page, 'frames 30');
   const png = await h.shot(page, 'landscape-main.png');
   // The picture is 304 of the 960 pixels wide, from 328 to 632.
-  const [leftBar, rightBar, picture] = await h.blackShares(page, png, [
+  const [leftBar, rightBar, picture] = await h.toneShares(page, png, [
     [0, 0, 0.3, 1],
     [0.7, 0, 0.3, 1],
     [0.36, 0, 0.28, 1],
-  ]);
+  ], 'black');
   assert.ok(leftBar > 0.99 && rightBar > 0.99, `bars: ${[leftBar, rightBar]}`);
   assert.ok(picture < 0.05, `picture: ${picture}`);
   await h.clickCanvas(page, ...kEndlessButton);

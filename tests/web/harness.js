@@ -167,11 +167,14 @@ function pictureOf(page, png) {
   }, png.toString('base64'));
 }
 
-// The share of near-black pixels in each rectangle of a PNG, given as [x, y, width, height] in
+// Near-black (every channel at most 10) or near-white (every channel at least 235) pixels.
+const kTones = {black: {darkest: 0, lightest: 10}, white: {darkest: 235, lightest: 255}};
+
+// The share of pixels of a tone in each rectangle of a PNG, given as [x, y, width, height] in
 // fractions of the picture's size.
-function blackShares(page, png, rects) {
+function toneShares(page, png, rects, tone) {
   return page.evaluate(
-    async ([base64, boxes]) => {
+    async ([base64, boxes, {darkest, lightest}]) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -183,14 +186,15 @@ function blackShares(page, png, rects) {
         const width = Math.max(1, Math.floor(w * bitmap.width));
         const height = Math.max(1, Math.floor(h * bitmap.height));
         const pixels = context.getImageData(left, top, width, height).data;
-        let black = 0;
+        let inTone = 0;
         for (let i = 0; i < pixels.length; i += 4) {
-          black += Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) <= 10 ? 1 : 0;
+          const channels = [pixels[i], pixels[i + 1], pixels[i + 2]];
+          inTone += Math.min(...channels) >= darkest && Math.max(...channels) <= lightest ? 1 : 0;
         }
-        return black / (width * height);
+        return inTone / (width * height);
       });
     },
-    [png.toString('base64'), rects],
+    [png.toString('base64'), rects, kTones[tone]],
   );
 }
 
@@ -203,7 +207,7 @@ module.exports.canvasPosition = canvasPosition;
 module.exports.clickCanvas = clickCanvas;
 module.exports.shot = shot;
 module.exports.pictureOf = pictureOf;
-module.exports.blackShares = blackShares;
+module.exports.toneShares = toneShares;
 
 // The server over build/web and the browser a test file's tests share: started before its first
 // test, closed after its last; `use` is handed them ({browser, url}) once they are up.

@@ -20,23 +20,10 @@ function setVisibility(page, state) {
   }, state);
 }
 
-// The share of near-white pixels in a band across the picture's middle, where the resume line is.
-function whiteInTheMiddle(page, png) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const top = Math.floor(bitmap.height * 0.46);
-    const height = Math.floor(bitmap.height * 0.07);
-    const pixels = context.getImageData(0, top, bitmap.width, height).data;
-    let white = 0;
-    for (let i = 0; i < pixels.length; i += 4) {
-      white += Math.min(pixels[i], pixels[i + 1], pixels[i + 2]) >= 235 ? 1 : 0;
-    }
-    return white / (bitmap.width * height);
-  }, png.toString('base64'));
+// The share of white in the band across the middle, where "TAP TO RESUME" stands.
+async function whiteInTheMiddle(page, png) {
+  const [share] = await h.toneShares(page, png, [[0, 0.46, 1, 0.07]], 'white');
+  return share;
 }
 
 test('a hidden tab stops the run, which waits for a click once the tab is back', async () => {
