@@ -116,10 +116,11 @@ run_both() {  # FOLDER NAME ARGS...: the same run by both runners, each with a f
 
 # The browser tests: each file has its own server, browser and pages, and the files run side by
 # side, a browser for every two cores (at most four): their frames come in real time, so a browser
-# needs a core to itself. Screenshots: build/web/test-artifacts/.
+# needs a core to itself. A test that hangs fails after two minutes rather than holding the run.
+# Screenshots: build/web/test-artifacts/.
 browser_tests() {
     local browsers=$((jobs / 2))
-    node --test --test-concurrency="$((browsers < 1 ? 1 : browsers > 4 ? 4 : browsers))" tests/web/
+    node --test --test-timeout=120000 --test-concurrency="$((browsers < 1 ? 1 : browsers > 4 ? 4 : browsers))" tests/web/
 }
 
 step "setup" bash scripts/setup.sh

@@ -21,13 +21,11 @@ let browser;
 let url;
 h.serveBuildToBrowser((served) => ({browser, url} = served));
 
-// The page once its service worker controls it (its files all cached).
+// The page once its service worker controls it (its files all cached). Polled in the page, as the
+// worker may take control between a check and a listener added after it.
 async function controlledPage(context, address) {
   const page = await h.openGame(context, address);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
-    await page.evaluate(() => new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve)));
-  }
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
   return page;
 }
 
