@@ -3,7 +3,10 @@
 #include "GameRules.h"
 #include "automation/HeadlessRunner.h"
 #include "gl/GlUiRenderer.h"
+#include "orbitra/ClassRegistry.h"
+#include "replay/PersonServices.h"
 #include "session/PauseCard.h"
+#include "setup/ProgramInfo.h"
 #include "ui/CanvasViewport.h"
 
 namespace orbitra::session {
@@ -20,6 +23,7 @@ PlayerSession::PlayerSession(const ClassRegistry& classes, const GameData& data,
     : settings_(run.dataDir, err),
       local_(classes, data.assets, settings_, engineConfigFor(run), serviceOptionsFor(run)),
       engine_(local_.engine()),
+      shelf_(run.dataDir, replay::ReplayMaker::here(data.assets), classes),
       clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
     engine_.setBuildConfig(data.config);
     local_.services().network().setReachability(run.net);
@@ -29,14 +33,24 @@ PlayerSession::PlayerSession(const ClassRegistry& classes, const GameData& data,
 
 PlayerSession::~PlayerSession() {
     local_.services().setAdPresenter(nullptr);
+    engine_.setInputObserver(nullptr);
     local_.services().webPages().setOpener(nullptr);
 }
 
 void PlayerSession::letAPersonPlay(UrlOpener& opener) {
-    local_.services().setAdPresenter(&card_);
+    recorder_.emplace(engine_, settings_, local_.services().network().reachability(), card_,
+                      std::string(buildVersion()), [this](const replay::Replay& run) { runEnded(run); });
+    engine_.setInputObserver(&*recorder_);
+    replay::serveAdsAsToAPerson(local_.services(), *recorder_);
     local_.services().webPages().setOpener(&opener);
-    local_.services().videoAds().setReady("rewardedVideo", true);
-    local_.services().videoAds().setReady("video", true);
+}
+
+void PlayerSession::runEnded(const replay::Replay& run) {
+    lastRun_ = run;
+    // Only the instance that writes the folder's settings writes its replays.
+    if (settings_.savesToFile()) {
+        shelf_.keep(run);
+    }
 }
 
 PlayerSession::FramesDue PlayerSession::framesDue(double now) {

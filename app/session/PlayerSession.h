@@ -8,6 +8,9 @@
 #include "engine/FixedStepClock.h"
 #include "local/LocalEngine.h"
 #include "math/Vec2.h"
+#include "replay/Replay.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayShelf.h"
 #include "session/AdCard.h"
 #include "setup/GameSetup.h"
 #include "store/SettingsStore.h"
@@ -50,7 +53,11 @@ public:
     // A person plays: advertisements on the card, with both video placements ready and every zone
     // request filled, and web pages through the opener. Nothing is preloaded, so rewards come from
     // videos watched to their end (the preloaded interstitial would grant them before it is seen).
+    // Every run is recorded; at its end it is the last run, and kept in the data folder (the last
+    // run and the bests, ReplayShelf) when this session writes the folder.
     void letAPersonPlay(UrlOpener& opener);
+    // The run that ended last in this session, if any.
+    const std::optional<replay::Replay>& lastRun() const { return lastRun_; }
 
     // The frames due at real time `now` (seconds). None run while the card is up or the game is
     // paused, and none are made up for afterwards.
@@ -77,10 +84,15 @@ public:
     void drawOverlay(GlUiRenderer& ui, double now) const;
 
 private:
+    void runEnded(const replay::Replay& run);
+
     SettingsStore settings_;
     LocalEngine local_;
     Engine& engine_;
     AdCard card_;
+    replay::ReplayShelf shelf_;
+    std::optional<replay::ReplayRecorder> recorder_;
+    std::optional<replay::Replay> lastRun_;
     FixedStepClock clock_;
     // The real time of the last display frame, for presses on the card between frames.
     double now_ = 0.0;

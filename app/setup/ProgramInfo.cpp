@@ -13,7 +13,11 @@ CommandOptions infoCommandOptions(InfoRequest& request) {
     };
 }
 
-std::string versionText(std::string_view program) { return std::string(program) + " " + ORBITRA_VERSION + "\n"; }
+std::string_view buildVersion() { return ORBITRA_VERSION; }
+
+std::string versionText(std::string_view program) {
+    return std::string(program) + " " + std::string(buildVersion()) + "\n";
+}
 
 std::string helpText(std::string_view usage, const CommandOptions& options, std::span<const CommandHelp> commands) {
     std::vector<std::pair<std::string, std::string>> commandRows;
