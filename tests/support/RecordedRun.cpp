@@ -9,7 +9,7 @@
 
 namespace orbitra::test {
 
-RecordedRun::RecordedRun(const std::map<std::string, int32_t>& store, uint64_t seed) {
+RecordedRun::RecordedRun(const std::map<std::string, int32_t>& store, uint64_t seed) : before_(gameAssets().classes) {
     for (const auto& [key, value] : store) {
         settings_.set(key, value);
     }
@@ -23,7 +23,11 @@ RecordedRun::RecordedRun(const std::map<std::string, int32_t>& store, uint64_t s
     engine().loadScene(game::kMainScene);
 }
 
-RecordedRun::~RecordedRun() { local_->services().setAdPresenter(nullptr); }
+RecordedRun::~RecordedRun() {
+    local_->services().setAdPresenter(nullptr);
+    local_.reset();
+    before_.restore();
+}
 
 bool RecordedRun::runUntil(const std::function<bool()>& until, int limit) {
     for (int i = 0; i < limit; ++i) {

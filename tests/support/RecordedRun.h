@@ -12,6 +12,7 @@
 #include "replay/Replay.h"
 #include "replay/ReplayRecorder.h"
 #include "store/SettingsStore.h"
+#include "tools/ClassFieldSnapshot.h"
 
 namespace orbitra::test {
 
@@ -23,7 +24,8 @@ struct AnsweredCards : AdPresenter {
 
 class RecordedRun {
 public:
-    // A fresh game at `seed` over a store holding `store` (KEY VALUE pairs), recorded.
+    // A fresh game at `seed` over a store holding `store` (KEY VALUE pairs), recorded. The
+    // class-level fields are put back as they were once it is gone (none refers into its engine).
     explicit RecordedRun(const std::map<std::string, int32_t>& store = {}, uint64_t seed = 1);
     ~RecordedRun();
 
@@ -38,6 +40,7 @@ public:
     AnsweredCards cards;
 
 private:
+    tools::ClassFieldSnapshot before_;
     SettingsStore settings_{std::filesystem::path{}};
     std::optional<LocalEngine> local_;
     std::optional<replay::ReplayRecorder> recorder_;
