@@ -18,6 +18,10 @@ namespace orbitra::desktop {
 namespace {
 
 constexpr double kFrameSeconds = session::PlayerSession::kFrameSeconds;
+// How long a replay's last picture stands before the window closes, and a refusal's note, which
+// is there to be read.
+constexpr double kReplayHoldSeconds = 3.0;
+constexpr double kRefusalHoldSeconds = 8.0;
 
 void sleepUntil(double deadline) {
     const double wait = deadline - DesktopWindow::now();
@@ -137,11 +141,17 @@ std::optional<Vec2> DesktopGame::heldCanvasPoint() const {
 }
 
 double DesktopGame::drawFrame() {
+    return drawPicture(engine_.world(), engine_.time(), heldCanvasPoint(),
+                       [this](GlUiRenderer& ui, double start) { session_.drawOverlay(ui, start); });
+}
+
+template <class Overlay>
+double DesktopGame::drawPicture(World& world, double time, std::optional<Vec2> held, Overlay overlay) {
     const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
-    engine_.world().setCanvasHeight(viewport.canvasHeight());
+    world.setCanvasHeight(viewport.canvasHeight());
     const double start = DesktopWindow::now();
-    renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
-    session_.drawOverlay(renderer_->ui(), start);
+    renderer_->draw(world, time, viewport, held);
+    overlay(renderer_->ui(), start);
     glFinish();
     const double drawn = DesktopWindow::now() - start;
     writePendingScreenshot();
@@ -151,6 +161,38 @@ double DesktopGame::drawFrame() {
         firstFrameAt_ = std::chrono::steady_clock::now();
     }
     return drawn;
+}
+
+int DesktopGame::watch(session::ReplayViewing& viewing) {
+    // A note is shown over the game's first picture.
+    if (viewing.engine() == nullptr) {
+        start();
+    }
+    std::optional<double> overAt;
+    while (!window_.closeRequested()) {
+        const std::vector<WindowEvent> events = window_.pollEvents();
+        if (std::any_of(events.begin(), events.end(),
+                        [](const WindowEvent& event) { return event.kind == WindowEvent::Kind::Back; })) {
+            break;
+        }
+        const double now = DesktopWindow::now();
+        viewing.advance(now, [this](Engine& engine) { sound_->play(engine.audio()); });
+        if (viewing.over() && !overAt) {
+            overAt = now;
+            if (!options_.replayShot.empty()) {
+                pendingScreenshot_ = options_.replayShot;
+            }
+        }
+        Engine& shown = viewing.engine() != nullptr ? *viewing.engine() : engine_;
+        drawPicture(shown.world(), shown.time(), std::nullopt,
+                    [&viewing](GlUiRenderer& ui, double) { viewing.drawOverlay(ui); });
+        out_->flush();
+        if (overAt && now - *overAt > (viewing.refused() ? kRefusalHoldSeconds : kReplayHoldSeconds)) {
+            break;
+        }
+        sleepUntil(viewing.nextDeadline(now));
+    }
+    return viewing.refused() ? 2 : 0;
 }
 
 void DesktopGame::writePendingScreenshot() {
