@@ -35,6 +35,8 @@ void sleepUntil(double deadline) {
 DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
                          std::ostream& out, std::ostream& err)
     : options_(options),
+      classes_(&classes),
+      data_(&data),
       out_(&out),
       err_(&err),
       fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
@@ -82,12 +84,21 @@ int DesktopGame::play() {
             drawFrame();
         } else {
             stepFrames(due);
+            watchAskedRun();
         }
         // The trace reaches a reader as it happens.
         out_->flush();
         sleepUntil(session_.nextDeadline(now));
     }
     return 0;
+}
+
+void DesktopGame::watchAskedRun() {
+    if (std::optional<replay::Replay> run = session_.takeWatchRequest()) {
+        session::ReplayViewing viewing(*classes_, *data_, std::move(*run));
+        watch(viewing);
+        session_.resumeAfterReplay();
+    }
 }
 
 void DesktopGame::followMinimised() {

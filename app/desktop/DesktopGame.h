@@ -72,7 +72,12 @@ private:
     void addScreenshotCommand(ScriptRunner& runner);
     std::optional<Vec2> heldCanvasPoint() const;
 
+    // Plays the run the player asked to watch, if any, and comes back to the game.
+    void watchAskedRun();
+
     DesktopOptions options_;
+    const ClassRegistry* classes_;
+    const GameData* data_;
     std::ostream* out_;
     std::ostream* err_;
     // Baked on another thread while the window opens: both take a while, and neither needs the other.

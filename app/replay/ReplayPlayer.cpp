@@ -41,27 +41,28 @@ ReplayPlayer::ReplayPlayer(const ClassRegistry& classes, const AssetLibrary& ass
     : replay_(std::move(replay)),
       interrupted_(classes),
       settings_(std::filesystem::path{}),
-      local_(classes, assets, settings_, configFor(replay_.start)),
-      engine_(local_.engine()) {
+      played_(replay_.start.frame - 1) {
+    local_.emplace(classes, assets, settings_, configFor(replay_.start));
+    Engine& engine = local_->engine();
     for (const auto& [key, value] : replay_.start.store) {
         settings_.set(key, value);
     }
     setClassFields(classes, replay_.start);
-    engine_.random().setState(replay_.start.random);
-    engine_.setBuildConfig(config);
-    LocalServices& services = local_.services();
+    engine.random().setState(replay_.start.random);
+    engine.setBuildConfig(config);
+    LocalServices& services = local_->services();
     services.network().setReachability(replay_.start.net);
     serveAdsAsToAPerson(services, *this);
-    engine_.loadScene(game::kMainScene);
+    engine.loadScene(game::kMainScene);
 }
 
 ReplayPlayer::~ReplayPlayer() {
-    local_.services().setAdPresenter(nullptr);
+    local_.reset();
     interrupted_.restore();
 }
 
 void ReplayPlayer::giveInputs(uint64_t frame) {
-    Input& input = engine_.input();
+    Input& input = engine().input();
     for (; next_ < replay_.inputs.size() && replay_.inputs[next_].frame == frame; ++next_) {
         const ReplayInput& given = replay_.inputs[next_];
         switch (given.kind) {
@@ -80,10 +81,11 @@ void ReplayPlayer::step() {
     if (finished()) {
         return;
     }
-    const uint64_t frame = engine_.frame() + 1;
+    const uint64_t frame = engine().frame() + 1;
     giveInputs(frame);
-    engine_.runFrame();
-    watch_.observe(engine_.world());
+    engine().runFrame();
+    played_ = frame;
+    watch_.observe(engine().world());
     if (strayCard_) {
         throw ReplayError(*strayCard_);
     }
@@ -116,7 +118,7 @@ void ReplayPlayer::checkOutcome() const {
 }
 
 void ReplayPlayer::present(const AdCardRequest& /*request*/, std::function<void(bool skipped)> done) {
-    const uint64_t frame = engine_.frame();
+    const uint64_t frame = engine().frame();
     const bool recorded = next_ < replay_.inputs.size() && replay_.inputs[next_].frame == frame &&
                           replay_.inputs[next_].kind == ReplayInput::Kind::Ad;
     if (!recorded) {

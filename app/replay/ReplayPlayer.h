@@ -34,12 +34,12 @@ public:
     // Runs the next frame with its inputs. Throws ReplayError when the run goes another way than
     // recorded; at its last frame, when it did not come out as recorded.
     void step();
-    bool finished() const { return engine_.frame() >= replay_.end; }
+    bool finished() const { return played_ >= replay_.end; }
     // Plays the frames left and gives the outcome.
     tools::RunOutcome playToEnd();
 
-    Engine& engine() { return engine_; }
-    LocalEngine& local() { return local_; }
+    Engine& engine() { return local_->engine(); }
+    LocalEngine& local() { return *local_; }
     const Replay& replay() const { return replay_; }
 
     void present(const AdCardRequest& request, std::function<void(bool skipped)> done) override;
@@ -51,10 +51,12 @@ private:
     Replay replay_;
     tools::ClassFieldSnapshot interrupted_;
     SettingsStore settings_;
-    LocalEngine local_;
-    Engine& engine_;
+    // Gone before the class-level fields are put back: nothing of it may change them afterwards.
+    std::optional<LocalEngine> local_;
     tools::RunWatch watch_;
     std::size_t next_ = 0;
+    // The last frame played.
+    uint64_t played_ = 0;
     // An advertisement card that came up at another frame than recorded, or none was recorded for it.
     std::optional<std::string> strayCard_;
 };

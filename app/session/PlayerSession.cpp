@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "automation/HeadlessRunner.h"
+#include "flow/watchReplay.h"
 #include "gl/GlUiRenderer.h"
 #include "orbitra/ClassRegistry.h"
 #include "replay/PersonServices.h"
@@ -51,6 +52,19 @@ void PlayerSession::runEnded(const replay::Replay& run) {
     if (settings_.savesToFile()) {
         shelf_.keep(run);
     }
+}
+
+std::optional<replay::Replay> PlayerSession::takeWatchRequest() {
+    if (!game::watchReplay::asked) {
+        return std::nullopt;
+    }
+    game::watchReplay::asked = false;
+    return lastRun_;
+}
+
+void PlayerSession::resumeAfterReplay() {
+    clock_.restart();
+    engine_.buttonSettle().coverAll();
 }
 
 PlayerSession::FramesDue PlayerSession::framesDue(double now) {

@@ -58,6 +58,11 @@ public:
     void letAPersonPlay(UrlOpener& opener);
     // The run that ended last in this session, if any.
     const std::optional<replay::Replay>& lastRun() const { return lastRun_; }
+    // The run to watch when the player pressed WATCH on a result card (once per press).
+    std::optional<replay::Replay> takeWatchRequest();
+    // Back from watching a replay: the time it took is not made up for, and every button settles
+    // anew, as the replay covered them.
+    void resumeAfterReplay();
 
     // The frames due at real time `now` (seconds). None run while the card is up or the game is
     // paused, and none are made up for afterwards.

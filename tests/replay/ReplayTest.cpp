@@ -12,10 +12,12 @@
 
 #include "core/Fnv1a.h"
 #include "data/AssetHash.h"
+#include "flow/watchReplay.h"
 #include "replay/BotReplay.h"
 #include "replay/ReplayError.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
+#include "scene/World.h"
 #include "support/GameAssets.h"
 #include "support/ProcessStartFields.h"
 #include "support/RecordedRun.h"
@@ -178,6 +180,27 @@ TEST_F(ReplayTest, ARunThatGoesAnotherWayIsRefusedNotShown) {
     } catch (const replay::ReplayError& error) {
         EXPECT_NE(std::string(error.what()).find("went another way"), std::string::npos) << error.what();
     }
+}
+
+TEST_F(ReplayTest, WatchOnAResultCardAsksForTheRunAndChangesNothingElse) {
+    RecordedRun session;
+    Input& input = session.engine().input();
+    session.frames(3);
+    input.queueTouch();
+    ASSERT_TRUE(session.runUntil([&] { return session.continueShowing(); }, 100000));
+    input.queueCall({"gameManager", "continueScreenNo"});
+    session.frames(1);
+    ASSERT_TRUE(session.runEnded());
+    const GameObject* watch = session.engine().world().findByName("gameOverWatchBtn");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->activeInHierarchy());
+    game::watchReplay::asked = false;
+    input.queueButton(*watch->getComponent<Button>());
+    session.frames(1);
+    EXPECT_TRUE(game::watchReplay::asked);
+    game::watchReplay::asked = false;
+    EXPECT_TRUE(session.engine().world().findByName("gameOverScreen")->activeInHierarchy());
+    EXPECT_EQ(session.engine().sceneLoads(), 1);
 }
 
 }  // namespace
