@@ -18,10 +18,6 @@ namespace orbitra::desktop {
 namespace {
 
 constexpr double kFrameSeconds = session::PlayerSession::kFrameSeconds;
-// How long a replay's last picture stands before the window closes, and a refusal's note, which
-// is there to be read.
-constexpr double kReplayHoldSeconds = 3.0;
-constexpr double kRefusalHoldSeconds = 8.0;
 
 void sleepUntil(double deadline) {
     const double wait = deadline - DesktopWindow::now();
@@ -179,7 +175,7 @@ int DesktopGame::watch(session::ReplayViewing& viewing) {
     if (viewing.engine() == nullptr) {
         start();
     }
-    std::optional<double> overAt;
+    bool shot = false;
     while (!window_.closeRequested()) {
         const std::vector<WindowEvent> events = window_.pollEvents();
         if (std::any_of(events.begin(), events.end(),
@@ -188,17 +184,15 @@ int DesktopGame::watch(session::ReplayViewing& viewing) {
         }
         const double now = DesktopWindow::now();
         viewing.advance(now, [this](Engine& engine) { sound_->play(engine.audio()); });
-        if (viewing.over() && !overAt) {
-            overAt = now;
-            if (!options_.replayShot.empty()) {
-                pendingScreenshot_ = options_.replayShot;
-            }
+        if (viewing.over() && !shot && !options_.replayShot.empty()) {
+            shot = true;
+            pendingScreenshot_ = options_.replayShot;
         }
         Engine& shown = viewing.engine() != nullptr ? *viewing.engine() : engine_;
         drawPicture(shown.world(), shown.time(), std::nullopt,
                     [&viewing](GlUiRenderer& ui, double) { viewing.drawOverlay(ui); });
         out_->flush();
-        if (overAt && now - *overAt > (viewing.refused() ? kRefusalHoldSeconds : kReplayHoldSeconds)) {
+        if (viewing.shownLongEnough(now)) {
             break;
         }
         sleepUntil(viewing.nextDeadline(now));

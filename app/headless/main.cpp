@@ -11,7 +11,9 @@
 #include "automation/HeadlessRunner.h"
 #include "data/MessageText.h"
 #include "orbitra/ClassRegistry.h"
+#include "replay/BotReplay.h"
 #include "replay/HeadlessReplay.h"
+#include "replay/ReplayFile.h"
 #include "setup/GameSetup.h"
 #include "setup/ProgramInfo.h"
 #include "store/DataFolder.h"
@@ -40,13 +42,16 @@ int run(const std::vector<std::string>& args) {
     orbitra::CommandOptions table = orbitra::headlessCommandOptions(options);
     orbitra::InfoRequest info;
     std::string replayFile;
-    const orbitra::CommandOptions replayOption{
+    std::string recordFile;
+    const orbitra::CommandOptions replayOptions{
         {"--replay", "FILE",
          "play a replay (docs/replays.md) and print its outcome; a refused one exits 2 (its seed, settings and "
          "frame rate are its own)",
-         [&replayFile](const std::string& value) { replayFile = value; }}};
+         [&replayFile](const std::string& value) { replayFile = value; }},
+        {"--record-replay", "FILE", "with --autoplay (one level): keep the bot's clearing run as a replay file",
+         [&recordFile](const std::string& value) { recordFile = value; }}};
     for (orbitra::CommandOptions extra :
-         {orbitra::tools::autoplayCommandOptions(autoplay), replayOption, orbitra::infoCommandOptions(info)}) {
+         {orbitra::tools::autoplayCommandOptions(autoplay), replayOptions, orbitra::infoCommandOptions(info)}) {
         std::move(extra.begin(), extra.end(), std::back_inserter(table));
     }
     try {
@@ -54,6 +59,9 @@ int run(const std::vector<std::string>& args) {
         orbitra::tools::checkAutoplayOptions(autoplay);
         if (!replayFile.empty() && (!headless || autoplay.autoplay)) {
             throw orbitra::CommandError("--replay goes with --headless, without --autoplay");
+        }
+        if (!recordFile.empty() && (!autoplay.autoplay || autoplay.all)) {
+            throw orbitra::CommandError("--record-replay goes with --autoplay of one level");
         }
     } catch (const orbitra::CommandError& error) {
         std::cerr << "orbitra: " << orbitra::oneLine(error.what()) << '\n';
@@ -70,7 +78,17 @@ int run(const std::vector<std::string>& args) {
         return orbitra::replay::runHeadlessReplay(options, replayFile, classes, std::cout, std::cerr);
     }
     if (autoplay.autoplay) {
-        return orbitra::tools::runAutoplay(options, autoplay, classes, std::cout, std::cerr);
+        bool recorded = recordFile.empty();
+        const int status = orbitra::tools::runAutoplay(
+            options, autoplay, classes, std::cout, std::cerr,
+            [&](orbitra::tools::LevelBot& bot, const orbitra::tools::LevelSolution& solution) {
+                recorded = orbitra::replay::ReplayFile::save(recordFile, orbitra::replay::recordBotRun(bot, solution));
+            });
+        if (!recorded) {
+            std::cerr << "orbitra: " << orbitra::oneLine(recordFile) << ": the replay could not be written\n";
+            return 1;
+        }
+        return status;
     }
     return orbitra::runGameHeadless(options, classes, std::cin, std::cout, std::cerr);
 }

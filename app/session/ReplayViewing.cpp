@@ -5,6 +5,13 @@
 
 namespace orbitra::session {
 
+namespace {
+
+constexpr double kEndHoldSeconds = 3.0;
+constexpr double kRefusalHoldSeconds = 8.0;
+
+}  // namespace
+
 ReplayViewing::ReplayViewing(const ClassRegistry& classes, const GameData& data, replay::Replay replay) {
     player_.emplace(classes, data.assets, data.config, std::move(replay));
 }
@@ -13,6 +20,10 @@ int ReplayViewing::dueFrames(double now) { return over() ? 0 : clock_.framesDue(
 
 double ReplayViewing::nextDeadline(double now) const {
     return over() ? now + 1.0 / replay::kReplayFps : clock_.nextDeadline();
+}
+
+bool ReplayViewing::shownLongEnough(double now) const {
+    return overAt_ && now - *overAt_ > (refused() ? kRefusalHoldSeconds : kEndHoldSeconds);
 }
 
 bool ReplayViewing::step() {

@@ -30,7 +30,13 @@ public:
         for (int due = dueFrames(now); due > 0 && step(); --due) {
             afterFrame(player_->engine());
         }
+        if (over() && !overAt_) {
+            overAt_ = now;
+        }
     }
+    // Over, and its last picture (or its note, which is there to be read) has stood a moment: the
+    // front end stops showing it.
+    bool shownLongEnough(double now) const;
     // When the next frame is due.
     double nextDeadline(double now) const;
 
@@ -49,6 +55,7 @@ private:
     std::optional<replay::ReplayPlayer> player_;
     FixedStepClock clock_{1.0 / replay::kReplayFps, 4};
     std::optional<std::string> refusal_;
+    std::optional<double> overAt_;
 };
 
 }  // namespace orbitra::session

@@ -289,7 +289,10 @@
   const ready = new Promise((resolve) => (readyResolve = resolve));
   // The states of the page's Web Audio contexts ('running' once sound can play).
   const audioStates = () => audioContexts.map((context) => context.state);
-  window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
+  // A replay shared as a link (index.html#replay=COMPACT) plays once the game runs.
+  const kReplayAddress = '#replay=';
+  const replayState = () => (running ? Module.ccall('orbitra_replay_state', 'string', [], []) : 'none');
+  window.orbitra = {command, ready, storageFlushed, audioStates, replayState, dataFolder: kDataFolder};
 
   // The game runs (its first picture is drawn), unless it stopped while starting.
   function started() {
@@ -310,6 +313,9 @@
     });
     // A file the store set aside while starting is kept so.
     flushStorage();
+    if (location.hash.startsWith(kReplayAddress)) {
+      Module.ccall('orbitra_watch', null, ['string'], [location.hash.slice(kReplayAddress.length)]);
+    }
     readyResolve();
   }
 
