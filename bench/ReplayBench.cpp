@@ -6,6 +6,7 @@
 #include "local/LocalEngine.h"
 #include "player/playerScript.h"
 #include "replay/PersonServices.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 #include "scene/World.h"
@@ -69,6 +70,7 @@ void BM_ReplayOfAMinute(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(run.outcome.frames);
     state.counters["hits"] = run.outcome.hits;
+    state.counters["fileBytes"] = static_cast<double>(replay::ReplayFile::write(run).size());
     processStart().restore();
 }
 BENCHMARK(BM_ReplayOfAMinute)->Unit(benchmark::kMillisecond);
