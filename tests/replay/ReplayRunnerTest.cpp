@@ -69,7 +69,7 @@ protected:
     }
 
     fs::path writeFile(const std::string& text) {
-        const fs::path file = folder_ / "run.replay";
+        fs::path file = folder_ / "run.replay";
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
