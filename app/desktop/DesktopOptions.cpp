@@ -88,6 +88,9 @@ DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, Headles
     if (options.autoplay.level && !options.autoplay.autoplay) {
         throw CommandError("--level goes with --autoplay");
     }
+    if (options.autoplay.character != 0 && !options.autoplay.autoplay) {
+        throw CommandError("--character goes with --autoplay: a person picks theirs on the turntable");
+    }
     return options;
 }
 
