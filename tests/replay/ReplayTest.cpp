@@ -53,6 +53,13 @@ TEST_F(ReplayTest, ARecordedRunPlaysAgainToTheSameOutcome) {
     const Replay& run = endlessRun();
     EXPECT_GE(run.outcome.hits, 3) << "the run meets a paid continue and one by video";
     EXPECT_TRUE(run.outcome.endless);
+    EXPECT_GT(run.outcome.score, 0) << run.outcome.json();
+    using Kind = replay::ReplayInput::Kind;
+    for (const Kind kind : {Kind::Tap, Kind::Press, Kind::Back, Kind::Hide, Kind::Show, Kind::Ad}) {
+        EXPECT_TRUE(std::any_of(run.inputs.begin(), run.inputs.end(),
+                                [kind](const replay::ReplayInput& input) { return input.kind == kind; }))
+            << "every kind of input is in the run: " << static_cast<int>(kind);
+    }
     const Replay read = ReplayTest::read(ReplayFile::write(run));
     EXPECT_EQ(read, run);
     EXPECT_EQ(play(read), run.outcome);
@@ -87,6 +94,7 @@ TEST_F(ReplayTest, TheLevelBotsClearingRunIsAReplay) {
     const tools::LevelSolution solution = bot.solve();
     const Replay run = replay::recordBotRun(bot, solution);
     EXPECT_TRUE(run.outcome.cleared);
+    EXPECT_GT(run.outcome.diamonds, 0) << "the diamonds the run picked up, not the wallet it banked";
     const auto taps = std::count_if(run.inputs.begin(), run.inputs.end(), [](const replay::ReplayInput& input) {
         return input.kind == replay::ReplayInput::Kind::Tap;
     });

@@ -4,6 +4,7 @@
 #include "flow/gameManager.h"
 #include "replay/PersonServices.h"
 #include "scene/World.h"
+#include "setup/GameSetup.h"
 #include "setup/ProgramInfo.h"
 #include "support/GameAssets.h"
 
@@ -19,6 +20,7 @@ RecordedRun::RecordedRun(const std::map<std::string, int32_t>& store, uint64_t s
     recorder_.emplace(engine(), settings_, local_->services().network().reachability(), cards,
                       std::string(buildVersion()), [this](const replay::Replay& run) { replay_ = run; });
     engine().setInputObserver(&*recorder_);
+    local_->pause().setRunMoving(gameRunMoving);
     replay::serveAdsAsToAPerson(local_->services(), *recorder_);
     engine().loadScene(game::kMainScene);
 }
@@ -59,6 +61,12 @@ replay::Replay recordEndlessRun(double seconds) {
             ++hits;
             input.queueCall({"gameManager", hits % 3 == 0 ? "showSkippableAdsforContinue" : "continueForDiamond"});
             run.frames(2);
+        } else if (run.engine().frame() == 600) {
+            // Hidden mid-run, shown again, resumed by a finger; the back key goes unheeded.
+            run.pause().hide();
+            run.pause().show();
+            run.pause().resumeByFinger();
+            input.queueKeyDown(Input::kBackKey);
         } else {
             input.queueTouch();
         }

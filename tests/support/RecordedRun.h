@@ -30,6 +30,8 @@ public:
     ~RecordedRun();
 
     Engine& engine() { return local_->engine(); }
+    // Hidden and shown as a window or a tab is, and the finger that resumes the run.
+    PlayPause& pause() { return local_->pause(); }
     // Runs frames until `until` holds after one (or `limit` frames pass); true when it held.
     bool runUntil(const std::function<bool()>& until, int limit);
     void frames(int count);
@@ -47,8 +49,9 @@ private:
     std::optional<replay::Replay> replay_;
 };
 
-// An endless run of about `seconds`: taps now and then, each hit continued with diamonds, the
-// third by a video; then declined. Recorded whole.
+// An endless run of about `seconds`: taps now and then, each hit continued with diamonds, every
+// third by a video; the game hidden and shown once, the back key pressed once (ignored in a run);
+// at the end a hit declined. Recorded whole.
 replay::Replay recordEndlessRun(double seconds);
 
 }  // namespace orbitra::test
