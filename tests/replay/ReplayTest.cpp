@@ -94,7 +94,7 @@ TEST_F(ReplayTest, TheLevelBotsClearingRunIsAReplay) {
     const tools::LevelSolution solution = bot.solve();
     const Replay run = replay::recordBotRun(bot, solution);
     EXPECT_TRUE(run.outcome.cleared);
-    EXPECT_GT(run.outcome.diamonds, 0) << "the diamonds the run picked up, not the wallet it banked";
+    EXPECT_GT(run.outcome.diamonds, 0) << "the diamonds the run picked up";
     const auto taps = std::count_if(run.inputs.begin(), run.inputs.end(), [](const replay::ReplayInput& input) {
         return input.kind == replay::ReplayInput::Kind::Tap;
     });
