@@ -13,7 +13,19 @@ bool commentOnly(std::string_view line) {
 
 }  // namespace
 
-void AssetHash::mix(std::string_view bytes) { hash_ = fnv1a(bytes, hash_); }
+// Eight bytes (little-endian) at a step, then the rest a byte at a time: FNV-1a's step over words
+// costs a loaded file an eighth of the multiplications.
+void AssetHash::mix(std::string_view bytes) {
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        uint64_t word = 0;
+        for (std::size_t byte = 8; byte-- > 0;) {
+            word = (word << 8) | static_cast<unsigned char>(bytes[at + byte]);
+        }
+        hash_ = (hash_ ^ word) * kFnv1aPrime;
+    }
+    hash_ = fnv1a(bytes.substr(at), hash_);
+}
 
 void AssetHash::add(std::string_view label, std::string_view text) {
     mix(label);
