@@ -1,5 +1,6 @@
 #include "replay/ReplayFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -275,15 +276,13 @@ void checkBinding(LineReader& lines, std::string_view binding, const ClassRegist
 }
 
 ReplayInput readInput(LineReader& lines, const std::vector<std::string_view>& words, const ClassRegistry& classes) {
-    ReplayInput input;
-    bool known = false;
-    for (const ReplayInput::Kind kind : kInputKinds) {
-        known = known || inputWord(kind) == words.front();
-        input.kind = known && inputWord(kind) == words.front() ? kind : input.kind;
-    }
-    if (!known) {
+    const auto* kind = std::find_if(kInputKinds.begin(), kInputKinds.end(),
+                                    [&](ReplayInput::Kind each) { return inputWord(each) == words.front(); });
+    if (kind == kInputKinds.end()) {
         lines.fail(inQuotes(words.front()) + " is no replay line");
     }
+    ReplayInput input;
+    input.kind = *kind;
     const std::size_t values = input.kind == ReplayInput::Kind::Press || input.kind == ReplayInput::Kind::Ad ? 2 : 1;
     if (words.size() != values + 1) {
         lines.fail(inQuotes(words.front()) + " takes " + std::string(values == 2 ? "a frame and a value" : "a frame"));

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "automation/JsonWriter.h"
 #include "flow/gameManager.h"
 #include "player/cameraFollow.h"
 #include "scene/World.h"
@@ -56,23 +55,6 @@ RunOutcome RunWatch::outcome(uint64_t frames) const {
             game::frameManager::scorePointer,
             game::gameManager::levelCleared,
             game::gameManager::EndlessMode};
-}
-
-std::string RunOutcome::json() const {
-    JsonWriter json;
-    json.beginObject()
-        .key("frames")
-        .number(static_cast<int64_t>(frames))
-        .key("hits")
-        .number(int64_t{hits})
-        .key("diamonds")
-        .number(int64_t{diamonds})
-        .key("score")
-        .number(int64_t{score})
-        .key("cleared")
-        .boolean(cleared)
-        .endObject();
-    return json.text();
 }
 
 }  // namespace orbitra::tools
