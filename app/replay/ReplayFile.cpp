@@ -15,6 +15,7 @@
 #include "replay/ReplayError.h"
 #include "setup/ProgramInfo.h"
 #include "store/DurableFile.h"
+#include "store/SettingsStore.h"
 
 namespace orbitra::replay {
 
@@ -259,6 +260,9 @@ void readClassField(LineReader& lines, const std::vector<std::string_view>& word
 }
 
 void readStoreKey(LineReader& lines, const std::vector<std::string_view>& words, ReplayStart& start) {
+    if (!SettingsStore::isValidKey(words[1])) {
+        lines.fail(inQuotes(words[1]) + " is no settings key");
+    }
     if (namedKey(words[1])) {
         lines.fail(inQuotes(words[1]) + " has a line of its own");
     }

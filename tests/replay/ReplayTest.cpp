@@ -161,6 +161,10 @@ TEST_F(ReplayTest, EveryUnfaithfulFileIsRefusedWithOneLine) {
          "no replay line"},
         {"an unknown field", edited(text, "field gameManager.alreadyDone", "field gameManager.nothing"),
          "no class-level field"},
+        {"a key the store cannot hold", edited(text, "diamonds 1000\n", "diamonds 1000\nstore \x01 3\n"),
+         "no settings key"},
+        {"a named key twice", edited(text, "diamonds 1000\n", "diamonds 1000\nstore gameLevel 3\n"),
+         "has a line of its own"},
         {"too large", text + std::string(ReplayFile::kMaxBytes, '#'), "more than a replay may be"},
     };
     for (const auto& refused : cases) {
