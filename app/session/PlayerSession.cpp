@@ -1,5 +1,7 @@
 #include "session/PlayerSession.h"
 
+#include <ostream>
+
 #include "GameRules.h"
 #include "automation/HeadlessRunner.h"
 #include "flow/watchReplay.h"
@@ -25,6 +27,7 @@ PlayerSession::PlayerSession(const ClassRegistry& classes, const GameData& data,
       local_(classes, data.assets, settings_, engineConfigFor(run), serviceOptionsFor(run)),
       engine_(local_.engine()),
       shelf_(run.dataDir, replay::ReplayMaker::here(data.assets), classes),
+      err_(&err),
       clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
     engine_.setBuildConfig(data.config);
     local_.services().network().setReachability(run.net);
@@ -49,8 +52,10 @@ void PlayerSession::letAPersonPlay(UrlOpener& opener) {
 void PlayerSession::runEnded(const replay::Replay& run) {
     lastRun_ = run;
     // Only the instance that writes the folder's settings writes its replays.
-    if (settings_.savesToFile()) {
-        shelf_.keep(run);
+    if (settings_.savesToFile() && !shelf_.keep(run) && !keepFailureSaid_) {
+        keepFailureSaid_ = true;
+        *err_ << "replays: a run's replay could not be kept in " << settings_.file().parent_path().string()
+              << " (too long a run, or the folder cannot be written)\n";
     }
 }
 

@@ -98,6 +98,9 @@ private:
     replay::ReplayShelf shelf_;
     std::optional<replay::ReplayRecorder> recorder_;
     std::optional<replay::Replay> lastRun_;
+    std::ostream* err_;
+    // A replay that could not be kept is said once.
+    bool keepFailureSaid_ = false;
     FixedStepClock clock_;
     // The real time of the last display frame, for presses on the card between frames.
     double now_ = 0.0;
