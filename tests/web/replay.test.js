@@ -66,5 +66,7 @@ test('an address whose replay is not one is a note on screen', async () => {
   assert.equal(await page.evaluate(() => window.orbitra.replayState()), 'refused');
   const note = await h.shot(page, 'replay-refused.png');
   assert.ok((await orangeAtTheTop(page, note)) < 0.02, 'no badge over a refused replay');
+  const long = await h.openGame(context, url + '#replay=' + 'A'.repeat(200000));
+  assert.equal(await long.evaluate(() => window.orbitra.replayState()), 'refused', 'far too long an address');
   await context.close();
 });

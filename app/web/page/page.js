@@ -289,8 +289,10 @@
   const ready = new Promise((resolve) => (readyResolve = resolve));
   // The states of the page's Web Audio contexts ('running' once sound can play).
   const audioStates = () => audioContexts.map((context) => context.state);
-  // A replay shared as a link (index.html#replay=COMPACT) plays once the game runs.
+  // A replay shared as a link (index.html#replay=COMPACT) plays once the game runs. An address far
+  // longer than any replay is cut before it is handed over (the game refuses it as too long).
   const kReplayAddress = '#replay=';
+  const kMostReplayAddress = 16384;
   const replayState = () => (running ? Module.ccall('orbitra_replay_state', 'string', [], []) : 'none');
   window.orbitra = {command, ready, storageFlushed, audioStates, replayState, dataFolder: kDataFolder};
 
@@ -314,7 +316,8 @@
     // A file the store set aside while starting is kept so.
     flushStorage();
     if (location.hash.startsWith(kReplayAddress)) {
-      Module.ccall('orbitra_watch', null, ['string'], [location.hash.slice(kReplayAddress.length)]);
+      const compact = location.hash.slice(kReplayAddress.length, kReplayAddress.length + kMostReplayAddress);
+      Module.ccall('orbitra_watch', null, ['string'], [compact]);
     }
     readyResolve();
   }
