@@ -6,6 +6,7 @@
 #include "flow/resultSummary.h"
 #include "flow/storeManager.h"
 #include "flow/timerScript.h"
+#include "flow/watchReplay.h"
 #include "obstacles/activateAfter.h"
 #include "obstacles/activateDeactivate.h"
 #include "obstacles/colorLerp.h"
@@ -47,6 +48,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<storeManager>();
     registry.add<timerScript>();
     registry.add<resultSummary>();
+    registry.add<watchReplay>();
     registry.add<rotatePivot>();
     registry.add<playerHolder>();
     registry.add<cameraFollow>();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the fuzz targets' seed corpus from assets/, one folder per target: every data file for its
 # loader, the build configuration, scripts and paths over the objects and fields the game's scene
-# names, and the store file a short run of the game leaves behind. scripts/fuzz.sh fuzzes from
+# names, the store file a short run of the game leaves behind and a replay the level bot recorded. scripts/fuzz.sh fuzzes from
 # these seeds; the debug build's tests replay them (fuzz/FuzzReplay.cpp).
 #
 #   bash scripts/fuzz-seeds.sh OUT RUNNER     RUNNER: a built `orbitra` (for the store's seed)
@@ -61,3 +61,7 @@ trap 'rm -rf "$store_run"' EXIT
 printf 'set store.totalDiamonds 120\nframes 2\ntap\nframes 30\n' |
     "$runner" --headless --data-dir "$store_run/data" >/dev/null
 seed_files store "$store_run/data/settings.txt"
+# The replay: the level bot's clearing run of level 1, as the runner keeps it.
+"$runner" --headless --autoplay --level 1 --record-replay "$store_run/level1.replay" \
+    --data-dir "$store_run/data" >/dev/null
+seed_files replayfile "$store_run/level1.replay"

@@ -92,6 +92,9 @@ check_web_runner() {
     printf 'frames 600\ntap\nframes 300\nobjects\nget engine.time\n' >"$check/script"
     run_both "$check" level-bot
     run_both "$check" traced-script --headless --trace --script "$check/script"
+    # A replay the native side recorded plays to the same outcome, byte for byte, in the web runner.
+    ./build/release/orbitra --headless --autoplay --level 3 --record-replay "$check/level3.replay" >/dev/null
+    run_both "$check" replay --headless --replay "$check/level3.replay"
 }
 
 run_both() {  # FOLDER NAME ARGS...: the same run by both runners, each with a fresh data folder

@@ -31,6 +31,8 @@ void sleepUntil(double deadline) {
 DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& classes, const GameData& data,
                          std::ostream& out, std::ostream& err)
     : options_(options),
+      classes_(&classes),
+      data_(&data),
       out_(&out),
       err_(&err),
       fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
@@ -78,12 +80,21 @@ int DesktopGame::play() {
             drawFrame();
         } else {
             stepFrames(due);
+            watchAskedRun();
         }
         // The trace reaches a reader as it happens.
         out_->flush();
         sleepUntil(session_.nextDeadline(now));
     }
     return 0;
+}
+
+void DesktopGame::watchAskedRun() {
+    if (std::optional<replay::Replay> run = session_.takeWatchRequest()) {
+        session::ReplayViewing viewing(*classes_, *data_, std::move(*run));
+        watch(viewing);
+        session_.resumeAfterReplay();
+    }
 }
 
 void DesktopGame::followMinimised() {
@@ -137,11 +148,17 @@ std::optional<Vec2> DesktopGame::heldCanvasPoint() const {
 }
 
 double DesktopGame::drawFrame() {
+    return drawPicture(engine_.world(), engine_.time(), heldCanvasPoint(),
+                       [this](GlUiRenderer& ui, double start) { session_.drawOverlay(ui, start); });
+}
+
+template <class Overlay>
+double DesktopGame::drawPicture(World& world, double time, std::optional<Vec2> held, Overlay overlay) {
     const CanvasViewport viewport(window_.framebufferWidth(), window_.framebufferHeight());
-    engine_.world().setCanvasHeight(viewport.canvasHeight());
+    world.setCanvasHeight(viewport.canvasHeight());
     const double start = DesktopWindow::now();
-    renderer_->draw(engine_.world(), engine_.time(), viewport, heldCanvasPoint());
-    session_.drawOverlay(renderer_->ui(), start);
+    renderer_->draw(world, time, viewport, held);
+    overlay(renderer_->ui(), start);
     glFinish();
     const double drawn = DesktopWindow::now() - start;
     writePendingScreenshot();
@@ -151,6 +168,36 @@ double DesktopGame::drawFrame() {
         firstFrameAt_ = std::chrono::steady_clock::now();
     }
     return drawn;
+}
+
+int DesktopGame::watch(session::ReplayViewing& viewing) {
+    // A note is shown over the game's first picture.
+    if (viewing.engine() == nullptr) {
+        start();
+    }
+    bool shot = false;
+    while (!window_.closeRequested()) {
+        const std::vector<WindowEvent> events = window_.pollEvents();
+        if (std::any_of(events.begin(), events.end(),
+                        [](const WindowEvent& event) { return event.kind == WindowEvent::Kind::Back; })) {
+            break;
+        }
+        const double now = DesktopWindow::now();
+        viewing.advance(now, [this](Engine& engine) { sound_->play(engine.audio()); });
+        if (viewing.over() && !shot && !options_.replayShot.empty()) {
+            shot = true;
+            pendingScreenshot_ = options_.replayShot;
+        }
+        Engine& shown = viewing.engine() != nullptr ? *viewing.engine() : engine_;
+        drawPicture(shown.world(), shown.time(), std::nullopt,
+                    [&viewing](GlUiRenderer& ui, double) { viewing.drawOverlay(ui); });
+        out_->flush();
+        if (viewing.shownLongEnough(now)) {
+            break;
+        }
+        sleepUntil(viewing.nextDeadline(now));
+    }
+    return viewing.refused() ? 2 : 0;
 }
 
 void DesktopGame::writePendingScreenshot() {

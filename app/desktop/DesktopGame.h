@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "local/ProcessUrlOpener.h"
 #include "session/PlayerSession.h"
+#include "session/ReplayViewing.h"
 #include "setup/GameSetup.h"
 #include "ui/Fonts.h"
 
@@ -44,11 +45,18 @@ public:
     int play();
     // Carries out the options' script, drawing every frame. Returns the runner's exit status.
     int runScript(std::istream& standardInput);
+    // Shows a replay at real speed with the badge, or its refusal as a note, until it has ended and
+    // its last picture has stood a moment, the back key stops it or the window closes. Returns 0
+    // when it played, 2 when it was refused.
+    int watch(session::ReplayViewing& viewing);
     Engine& engine() { return session_.engine(); }
     // When the first picture reached the screen.
     std::optional<std::chrono::steady_clock::time_point> firstFrameAt() const { return firstFrameAt_; }
     // Draws the current state and shows it; the time spent drawing (GL finished) is returned.
     double drawFrame();
+    // Draws a world with the front end's overlay over it and shows it.
+    template <class Overlay>
+    double drawPicture(World& world, double time, std::optional<Vec2> held, Overlay overlay);
 
 private:
     void handle(const WindowEvent& event);
@@ -64,7 +72,12 @@ private:
     void addScreenshotCommand(ScriptRunner& runner);
     std::optional<Vec2> heldCanvasPoint() const;
 
+    // Plays the run the player asked to watch, if any, and comes back to the game.
+    void watchAskedRun();
+
     DesktopOptions options_;
+    const ClassRegistry* classes_;
+    const GameData* data_;
     std::ostream* out_;
     std::ostream* err_;
     // Baked on another thread while the window opens: both take a while, and neither needs the other.

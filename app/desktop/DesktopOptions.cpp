@@ -46,16 +46,27 @@ CommandOptions desktopCommandOptions(DesktopOptions& options) {
          [o](const std::string& value) { parseSize(value, *o); }},
         {"--bench-render", "", "time the start-up and the drawing of a run instead of playing",
          [o](const std::string&) { o->benchRender = true; }},
+        {"--replay", "FILE", "watch a replay (docs/replays.md) at real speed instead of playing; the back key stops it",
+         [o](const std::string& value) { o->replay = value; }},
+        {"--replay-shot", "FILE", "with --replay or --autoplay: write the picture as the replay ends as a PNG",
+         [o](const std::string& value) { o->replayShot = value; }},
     };
     for (CommandOption& option : headlessCommandOptions(options.run)) {
         table.push_back(inTheWindow(std::move(option)));
     }
-    // The level bot's options belong to the headless runner: named here only to say so.
-    tools::AutoplayOptions unused;
-    for (const CommandOption& bot : tools::autoplayCommandOptions(unused)) {
-        table.push_back({bot.name, bot.value, "", [name = bot.name](const std::string&) {
-                             throw CommandError(name + " is an option of the headless runner");
-                         }});
+    // The level bot shows its clearing run of one level in the window; proving every level
+    // belongs to the headless runner, named here only to say so.
+    for (CommandOption& bot : tools::autoplayCommandOptions(options.autoplay)) {
+        if (bot.name == "--all" || bot.name == "--seeds") {
+            table.push_back({bot.name, bot.value, "", [name = bot.name](const std::string&) {
+                                 throw CommandError(name + " is an option of the headless runner");
+                             }});
+        } else {
+            if (bot.name == "--autoplay") {
+                bot.meaning = "watch the level bot's clearing run of --level N (default: 1) instead of playing";
+            }
+            table.push_back(std::move(bot));
+        }
     }
     for (CommandOption& option : infoCommandOptions(options.info)) {
         table.push_back(std::move(option));
@@ -68,6 +79,18 @@ DesktopOptions parseDesktopOptions(const std::vector<std::string>& args, Headles
     options.run = std::move(defaults);
     parseCommandOptions(args, desktopCommandOptions(options));
     options.run.fps = 60;
+    if (!options.replay.empty() && options.autoplay.autoplay) {
+        throw CommandError("--replay and --autoplay each show a run: give one");
+    }
+    if ((!options.replay.empty() || options.autoplay.autoplay) && !options.run.script.empty()) {
+        throw CommandError("a replay takes no script: it plays its own inputs");
+    }
+    if (options.autoplay.level && !options.autoplay.autoplay) {
+        throw CommandError("--level goes with --autoplay");
+    }
+    if (options.autoplay.character != 0 && !options.autoplay.autoplay) {
+        throw CommandError("--character goes with --autoplay: a person picks theirs on the turntable");
+    }
     return options;
 }
 

@@ -1,9 +1,15 @@
 #include "session/PlayerSession.h"
 
+#include <ostream>
+
 #include "GameRules.h"
 #include "automation/HeadlessRunner.h"
+#include "flow/watchReplay.h"
 #include "gl/GlUiRenderer.h"
+#include "orbitra/ClassRegistry.h"
+#include "replay/PersonServices.h"
 #include "session/PauseCard.h"
+#include "setup/ProgramInfo.h"
 #include "ui/CanvasViewport.h"
 
 namespace orbitra::session {
@@ -20,6 +26,8 @@ PlayerSession::PlayerSession(const ClassRegistry& classes, const GameData& data,
     : settings_(run.dataDir, err),
       local_(classes, data.assets, settings_, engineConfigFor(run), serviceOptionsFor(run)),
       engine_(local_.engine()),
+      shelf_(run.dataDir, replay::ReplayMaker::here(data.assets), classes),
+      err_(&err),
       clock_(kFrameSeconds, kMaxFramesPerDisplayFrame) {
     engine_.setBuildConfig(data.config);
     local_.services().network().setReachability(run.net);
@@ -29,14 +37,39 @@ PlayerSession::PlayerSession(const ClassRegistry& classes, const GameData& data,
 
 PlayerSession::~PlayerSession() {
     local_.services().setAdPresenter(nullptr);
+    engine_.setInputObserver(nullptr);
     local_.services().webPages().setOpener(nullptr);
 }
 
 void PlayerSession::letAPersonPlay(UrlOpener& opener) {
-    local_.services().setAdPresenter(&card_);
+    recorder_.emplace(engine_, settings_, local_.services().network().reachability(), card_,
+                      std::string(buildVersion()), [this](const replay::Replay& run) { runEnded(run); });
+    engine_.setInputObserver(&*recorder_);
+    replay::serveAdsAsToAPerson(local_.services(), *recorder_);
     local_.services().webPages().setOpener(&opener);
-    local_.services().videoAds().setReady("rewardedVideo", true);
-    local_.services().videoAds().setReady("video", true);
+}
+
+void PlayerSession::runEnded(const replay::Replay& run) {
+    lastRun_ = run;
+    // Only the instance that writes the folder's settings writes its replays.
+    if (settings_.savesToFile() && !shelf_.keep(run) && !keepFailureSaid_) {
+        keepFailureSaid_ = true;
+        *err_ << "replays: a run's replay could not be kept in " << settings_.file().parent_path().string()
+              << " (too long a run, or the folder cannot be written)\n";
+    }
+}
+
+std::optional<replay::Replay> PlayerSession::takeWatchRequest() {
+    if (!game::watchReplay::asked) {
+        return std::nullopt;
+    }
+    game::watchReplay::asked = false;
+    return lastRun_;
+}
+
+void PlayerSession::resumeAfterReplay() {
+    clock_.restart();
+    engine_.buttonSettle().coverAll();
 }
 
 PlayerSession::FramesDue PlayerSession::framesDue(double now) {

@@ -8,6 +8,9 @@
 #include "engine/FixedStepClock.h"
 #include "local/LocalEngine.h"
 #include "math/Vec2.h"
+#include "replay/Replay.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayShelf.h"
 #include "session/AdCard.h"
 #include "setup/GameSetup.h"
 #include "store/SettingsStore.h"
@@ -50,7 +53,16 @@ public:
     // A person plays: advertisements on the card, with both video placements ready and every zone
     // request filled, and web pages through the opener. Nothing is preloaded, so rewards come from
     // videos watched to their end (the preloaded interstitial would grant them before it is seen).
+    // Every run is recorded; at its end it is the last run, and kept in the data folder (the last
+    // run and the bests, ReplayShelf) when this session writes the folder.
     void letAPersonPlay(UrlOpener& opener);
+    // The run that ended last in this session, if any.
+    const std::optional<replay::Replay>& lastRun() const { return lastRun_; }
+    // The run to watch when the player pressed WATCH on a result card (once per press).
+    std::optional<replay::Replay> takeWatchRequest();
+    // Back from watching a replay: the time it took is not made up for, and every button settles
+    // anew, as the replay covered them.
+    void resumeAfterReplay();
 
     // The frames due at real time `now` (seconds). None run while the card is up or the game is
     // paused, and none are made up for afterwards.
@@ -77,10 +89,18 @@ public:
     void drawOverlay(GlUiRenderer& ui, double now) const;
 
 private:
+    void runEnded(const replay::Replay& run);
+
     SettingsStore settings_;
     LocalEngine local_;
     Engine& engine_;
     AdCard card_;
+    replay::ReplayShelf shelf_;
+    std::optional<replay::ReplayRecorder> recorder_;
+    std::optional<replay::Replay> lastRun_;
+    std::ostream* err_;
+    // A replay that could not be kept is said once.
+    bool keepFailureSaid_ = false;
     FixedStepClock clock_;
     // The real time of the last display frame, for presses on the card between frames.
     double now_ = 0.0;

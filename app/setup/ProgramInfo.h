@@ -18,6 +18,9 @@ struct InfoRequest {
 // --help and --version as options of a program's table.
 CommandOptions infoCommandOptions(InfoRequest& request);
 
+// The version of the build, "0.1.0" (project() in CMakeLists.txt).
+std::string_view buildVersion();
+
 // "orbitra 0.1.0": the program's name and the version of the build, one line.
 std::string versionText(std::string_view program);
 

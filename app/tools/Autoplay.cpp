@@ -67,7 +67,7 @@ void printWindows(const std::vector<DecisionWindow>& windows, const LevelSolutio
 }
 
 int playOneLevel(const HeadlessOptions& options, const AutoplayOptions& autoplay, const ClassRegistry& classes,
-                 const GameData& data, std::ostream& out) {
+                 const GameData& data, std::ostream& out, const ClearedLevel& cleared) {
     const int level = autoplay.level.value_or(1);
     LevelBotOptions botOptions;
     botOptions.level = level;
@@ -88,6 +88,9 @@ int playOneLevel(const HeadlessOptions& options, const AutoplayOptions& autoplay
     out << '\n';
     if (solution.cleared) {
         printWindows(DecisionWindows(bot).measure(solution), solution, options.fps, out);
+        if (cleared) {
+            cleared(bot, solution);
+        }
     }
     return solution.cleared ? 0 : 1;
 }
@@ -136,7 +139,7 @@ void checkAutoplayOptions(const AutoplayOptions& options) {
 }
 
 int runAutoplay(const HeadlessOptions& options, const AutoplayOptions& autoplay, const ClassRegistry& classes,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, const ClearedLevel& cleared) {
     const std::optional<GameData> data = loadGameData(options.assets, classes, err);
     if (!data) {
         return 2;
@@ -144,7 +147,7 @@ int runAutoplay(const HeadlessOptions& options, const AutoplayOptions& autoplay,
     if (autoplay.all) {
         return proveEveryLevel(options, autoplay, classes, *data, out, err);
     }
-    return playOneLevel(options, autoplay, classes, *data, out);
+    return playOneLevel(options, autoplay, classes, *data, out, cleared);
 }
 
 }  // namespace orbitra::tools

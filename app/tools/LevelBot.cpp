@@ -9,6 +9,7 @@
 #include "flow/gameManager.h"
 #include "local/LocalEngine.h"
 #include "store/SettingsStore.h"
+#include "tools/RunWatch.h"
 
 namespace orbitra::tools {
 
@@ -37,7 +38,8 @@ LevelBot::LevelBot(const ClassRegistry& classes, const AssetLibrary& assets, con
 // Every replay starts from the process state the bot found, so each is the same run.
 void LevelBot::restoreClassFields() const { classFields_.restore(); }
 
-LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch) {
+LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch,
+                            const EnginePrepare& prepare) {
     ++replays_;
     restoreClassFields();
     SettingsStore settings{std::filesystem::path{}};
@@ -48,9 +50,13 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
     Quiet quiet;
     engine.setListener(&quiet);
     engine.setBuildConfig(*config_);
+    if (prepare) {
+        prepare(local, settings);
+    }
     engine.loadScene(game::kMainScene);
     std::size_t next = 0;
     LevelOutcome outcome;
+    RunWatch run;
     for (uint64_t frame = 1; frame <= lastFrame; ++frame) {
         if (frame == kStartTapFrame || (next < taps.size() && taps[next] == frame)) {
             engine.input().queueTouch();
@@ -60,7 +66,7 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
         if (watch) {
             watch(engine.world());
         }
-        const game::gameManager* manager = engine.world().findObjectOfType<game::gameManager>();
+        run.observe(engine.world());
         outcome.frame = frame;
         if (const GameObject* holder = engine.world().findWithTag("playerHolder")) {
             outcome.z = holder->transform().position().z;
@@ -69,7 +75,7 @@ LevelOutcome LevelBot::play(const std::vector<uint64_t>& taps, uint64_t lastFram
             outcome.end = LevelOutcome::End::Cleared;
             break;
         }
-        if (manager != nullptr && manager->continueScreen && manager->continueScreen->activeSelf()) {
+        if (run.hitShowing()) {
             outcome.end = LevelOutcome::End::Hit;
             break;
         }

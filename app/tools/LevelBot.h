@@ -13,8 +13,10 @@
 #include "tools/ClassFieldSnapshot.h"
 
 namespace orbitra {
+class LocalEngine;
+class SettingsStore;
 class World;
-}
+}  // namespace orbitra
 
 namespace orbitra::tools {
 
@@ -53,9 +55,12 @@ public:
 
     LevelSolution solve();
     // Replays a schedule until it ends or `lastFrame` passes; `watch`, when given, sees the world
-    // after every frame.
+    // after every frame, and `prepare` the engine and its store before the scene is asked for (a
+    // replay recorder attaches there).
     using FrameWatch = std::function<void(const World&)>;
-    LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch = {});
+    using EnginePrepare = std::function<void(LocalEngine&, SettingsStore&)>;
+    LevelOutcome play(const std::vector<uint64_t>& taps, uint64_t lastFrame, const FrameWatch& watch = {},
+                      const EnginePrepare& prepare = {});
 
     // Puts the process-wide fields back as the bot found them, for a replay outside the bot.
     void restoreClassFields() const;

@@ -6,6 +6,8 @@
 
 #include "al/AlSoundDevice.h"
 #include "gl/GlRenderer.h"
+#include "replay/ReplayError.h"
+#include "replay/ReplayFile.h"
 #include "ui/CanvasViewport.h"
 #include "ui/Fonts.h"
 #include "web/BrowserCalls.h"
@@ -26,7 +28,9 @@ HeadlessOptions personOptions(const std::string& dataFolder) {
 }  // namespace
 
 WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err)
-    : session_(classes, data, personOptions(dataFolder), err),
+    : classes_(&classes),
+      data_(&data),
+      session_(classes, data, personOptions(dataFolder), err),
       engine_(session_.engine()),
       // No threads in the page: the fonts bake here, before the first frame.
       renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(kFontFolder))),
@@ -60,6 +64,10 @@ bool WebGame::displayFrame(double now) {
         return false;
     }
     now_ = now;
+    if (viewing_) {
+        showReplay(now);
+        return true;
+    }
     const session::PlayerSession::FramesDue due = session_.framesDue(now);
     if (sound_) {
         sound_->setPaused(session_.paused());
@@ -69,6 +77,9 @@ bool WebGame::displayFrame(double now) {
         passScriptFrames(due.idle);
     } else {
         stepFrames(due.run);
+        if (std::optional<replay::Replay> run = session_.takeWatchRequest()) {
+            viewing_.emplace(*classes_, *data_, std::move(*run));
+        }
     }
     if (session_.local().services().application().quitRequested()) {
         // A page cannot close its tab: the game ends and the page says so.
@@ -106,6 +117,46 @@ void WebGame::drawFrame() {
     renderer_->present(viewport, width_, height_);
 }
 
+void WebGame::watch(std::string_view compact) {
+    try {
+        const replay::ReplayMaker here = replay::ReplayMaker::here(data_->assets);
+        viewing_.emplace(*classes_, *data_,
+                         replay::ReplayFile::read(replay::ReplayFile::uncompact(compact), here, *classes_));
+    } catch (const replay::ReplayError& error) {
+        *err_ << "orbitra: the replay in the address: " << error.what() << '\n';
+        viewing_.emplace(error.what());
+    }
+}
+
+std::string WebGame::replayState() const {
+    if (!viewing_) {
+        return "none";
+    }
+    return viewing_->refused() ? "refused" : (viewing_->over() ? "over" : "playing");
+}
+
+void WebGame::showReplay(double now) {
+    viewing_->advance(now, [this](Engine& engine) {
+        if (sound_) {
+            sound_->play(engine.audio());
+        }
+    });
+    Engine& shown = viewing_->engine() != nullptr ? *viewing_->engine() : engine_;
+    const CanvasViewport viewport(width_, height_);
+    shown.world().setCanvasHeight(viewport.canvasHeight());
+    renderer_->draw(shown.world(), shown.time(), viewport, std::nullopt);
+    viewing_->drawOverlay(renderer_->ui());
+    renderer_->present(viewport, width_, height_);
+    if (viewing_->shownLongEnough(now)) {
+        stopReplay();
+    }
+}
+
+void WebGame::stopReplay() {
+    viewing_.reset();
+    session_.resumeAfterReplay();
+}
+
 void WebGame::resize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -123,18 +174,27 @@ void WebGame::startSound() {
     }
 }
 
+// A replay takes no input but the back key.
 void WebGame::press(Vec2 pixel) {
     startSound();
-    session_.press(pixel, CanvasViewport(width_, height_));
+    if (!viewing_) {
+        session_.press(pixel, CanvasViewport(width_, height_));
+    }
 }
 
 void WebGame::tap() {
     startSound();
-    session_.tap();
+    if (!viewing_) {
+        session_.tap();
+    }
 }
 
 void WebGame::back() {
     startSound();
+    if (viewing_) {
+        stopReplay();
+        return;
+    }
     session_.back();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "math/Vec2.h"
 #include "session/PlayerSession.h"
+#include "session/ReplayViewing.h"
 #include "setup/GameSetup.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
@@ -63,7 +64,16 @@ public:
     // One line of the runner's script language.
     CommandAnswer command(std::string_view line);
 
+    // Shows the replay given in the page's address (#replay=COMPACT) instead of the game until it
+    // ends or the back key stops it; one that is refused is a note on screen.
+    void watch(std::string_view compact);
+    // "none", "playing", "over" or "refused", for the page's tests.
+    std::string replayState() const;
+
 private:
+    // Shows the replay being watched at real time `now`, and comes back to the game after it.
+    void showReplay(double now);
+    void stopReplay();
     void startSound();
     void stepFrames(int count);
     void drawFrame();
@@ -74,6 +84,8 @@ private:
     std::string takeScriptOutput();
     std::optional<Vec2> heldCanvasPoint() const;
 
+    const ClassRegistry* classes_;
+    const GameData* data_;
     session::PlayerSession session_;
     Engine& engine_;
     std::unique_ptr<GlRenderer> renderer_;
@@ -88,6 +100,7 @@ private:
     int width_ = 720;
     int height_ = 1280;
     std::optional<Vec2> held_;
+    std::optional<session::ReplayViewing> viewing_;
     bool drawInFrame_ = false;
     double now_ = 0.0;
     // Frames the last script command still waits for.

@@ -149,6 +149,18 @@ EMSCRIPTEN_KEEPALIVE void orbitra_focus(int focused) {
     guarded([=](orbitra::web::WebGame& game) { game.focus(focused != 0); });
 }
 
+// The replay of the page's address (#replay=COMPACT), shown instead of the game until it ends.
+EMSCRIPTEN_KEEPALIVE void orbitra_watch(const char* compact) {
+    guarded([=](orbitra::web::WebGame& game) { game.watch(compact); });
+}
+
+// "none", "playing", "over" or "refused", in a buffer the next call reuses.
+EMSCRIPTEN_KEEPALIVE const char* orbitra_replay_state() {
+    static std::string state;
+    state = program().game ? program().game->replayState() : "none";
+    return state.c_str();
+}
+
 // The longest line orbitra_command takes (the page cuts a longer one just beyond it).
 EMSCRIPTEN_KEEPALIVE int orbitra_command_limit() { return static_cast<int>(orbitra::kMaxScriptLineBytes); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +41,12 @@ public:
     // Every sound recipe, in name order: what a sound device prepares at start.
     std::vector<const SoundRecipe*> sounds() const;
 
+    // The hash of the data files the library was loaded from (AssetHash); 0 for one built in code.
+    uint64_t contentHash() const { return contentHash_; }
+    void setContentHash(uint64_t hash) { contentHash_ = hash; }
+
 private:
+    uint64_t contentHash_ = 0;
     std::map<std::string, std::unique_ptr<PrefabDesc>, std::less<>> prefabs_;
     std::map<std::string, std::unique_ptr<SceneDesc>, std::less<>> scenes_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;

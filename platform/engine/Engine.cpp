@@ -25,6 +25,8 @@ Engine::Engine(const ClassRegistry& classes, const AssetLibrary& assets, Setting
       random_(config.seed),
       audio_(listener_),
       services_(&services),
+      frame_(config.firstFrame - 1),
+      time_(static_cast<double>(frame_) / static_cast<double>(config.fps)),
       deltaTime_(frameTimeFor(config.fps)),
       world_(*this) {}
 
@@ -46,6 +48,9 @@ void Engine::applySceneChange() {
         return;
     }
     sceneRequested_ = false;
+    if (observer_ != nullptr) {
+        observer_->sceneStarting(*this);
+    }
     routines_.clear();
     timers_.clear();
     contacts_.clearContacts();
@@ -76,6 +81,9 @@ void Engine::runFrame() {
     }
     routines_.resumeEndOfFrame(frame_, time_);
     world_.reclaim();
+    if (observer_ != nullptr) {
+        observer_->frameEnded(*this);
+    }
 }
 
 void Engine::runFrames(int count) {

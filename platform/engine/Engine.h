@@ -11,6 +11,7 @@
 #include "data/AssetLibrary.h"
 #include "engine/EngineListener.h"
 #include "engine/Input.h"
+#include "engine/InputObserver.h"
 #include "orbitra/BuildConfig.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/Random.h"
@@ -28,6 +29,9 @@ struct Binding;
 struct EngineConfig {
     int fps = 60;
     uint64_t seed = 1;
+    // The number of the engine's first frame: a replay goes on from the frame its run started at,
+    // so that the engine's time (frame / fps) is the same to the last bit.
+    uint64_t firstFrame = 1;
 };
 
 // Runs the game one fixed-length frame at a time, in the engine's frame order:
@@ -63,6 +67,7 @@ public:
     const ClassRegistry& classes() const { return *classes_; }
     const AssetLibrary& assets() const { return *assets_; }
     Random& random() { return random_; }
+    const Random& random() const { return random_; }
     TimerQueue& timers() { return timers_; }
     RoutineScheduler& routines() { return routines_; }
     ContactSystem& contacts() { return contacts_; }
@@ -88,6 +93,9 @@ public:
     void callBinding(const Binding& binding);
 
     void setListener(EngineListener* listener);
+    // Who hears of the scene builds and the input the game receives (a replay recorder); none by default.
+    void setInputObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* inputObserver() const { return observer_; }
     EngineListener& listener() { return *listener_; }
     // Front ends draw here (phase 9); headless runs leave it empty.
     void setRenderer(std::function<void()> render) { render_ = std::move(render); }
@@ -101,6 +109,7 @@ private:
     EngineConfig config_;
     EngineListener defaultListener_;
     EngineListener* listener_ = &defaultListener_;
+    InputObserver* observer_ = nullptr;
     Random random_;
     TimerQueue timers_;
     RoutineScheduler routines_;

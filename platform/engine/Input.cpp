@@ -10,11 +10,25 @@ namespace orbitra {
 
 namespace {
 
+void runBinding(Engine& engine, const Binding& binding) {
+    if (InputObserver* observer = engine.inputObserver()) {
+        observer->pressed(engine, binding);
+    }
+    engine.callBinding(binding);
+}
+
 void pressButton(Engine& engine, Button& button) {
     const GameObject& object = button.gameObject();
     if (button.interactable && button.enabled && object.alive() && object.activeInHierarchy()) {
-        engine.callBinding(button.onPress);
+        runBinding(engine, button.onPress);
     }
+}
+
+void touch(Engine& engine, const TouchArea& area) {
+    if (InputObserver* observer = engine.inputObserver()) {
+        observer->touched(engine);
+    }
+    engine.callBinding(area.onPointerDown);
 }
 
 }  // namespace
@@ -61,13 +75,13 @@ void Input::handle(Engine& engine, const Event& event) {
                     pressButton(engine, *button);
                 }
             } else if (auto* area = dynamic_cast<TouchArea*>(target)) {
-                engine.callBinding(area->onPointerDown);
+                touch(engine, *area);
             }
             break;
         }
         case Kind::Touch:
             if (TouchArea* area = ui.touchArea()) {
-                engine.callBinding(area->onPointerDown);
+                touch(engine, *area);
             }
             break;
         case Kind::ButtonPress:
@@ -75,11 +89,19 @@ void Input::handle(Engine& engine, const Event& event) {
                 pressButton(engine, *button);
             }
             break;
-        case Kind::Key: keysDown_.push_back(event.keyCode); break;
+        case Kind::Key:
+            if (InputObserver* observer = engine.inputObserver()) {
+                observer->keyWentDown(engine, event.keyCode);
+            }
+            keysDown_.push_back(event.keyCode);
+            break;
         case Kind::Focus:
+            if (InputObserver* observer = engine.inputObserver()) {
+                observer->focusChanged(engine, event.focused);
+            }
             engine.world().forEachListener([&](Behaviour& behaviour) { behaviour.onFocus(event.focused); });
             break;
-        case Kind::Call: engine.callBinding(event.binding); break;
+        case Kind::Call: runBinding(engine, event.binding); break;
         case Kind::Callback: event.callback(); break;
     }
 }

@@ -72,6 +72,10 @@ public:
     void setWrittenHook(std::function<void()> hook) { written_ = std::move(hook); }
     const Entries& entries() const { return entries_; }
 
+    // Whether the store writes its file: it holds its folder's lock and the disk can be used. Other
+    // files of the data folder (replays) are written only then, so one instance writes the folder.
+    bool savesToFile() const { return fileInUse_; }
+
     // Empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
 

@@ -20,8 +20,12 @@ TEST(DesktopOptionsTest, BadOptionsAndDataAreRefusedWithAClearMessage) {
         {{"--size", "10x10"}, 1, "orbitra: --size takes WIDTHxHEIGHT in pixels (90 to 8192 each), not '10x10'\n"},
         {{"--size", "720"}, 1, "orbitra: --size takes WIDTHxHEIGHT, not '720'\n"},
         {{"--size"}, 1, "orbitra: --size needs a value\n"},
-        {{"--autoplay"}, 1, "orbitra: --autoplay is an option of the headless runner\n"},
-        {{"--level", "3"}, 1, "orbitra: --level is an option of the headless runner\n"},
+        {{"--autoplay", "--all"}, 1, "orbitra: --all is an option of the headless runner\n"},
+        {{"--level", "3"}, 1, "orbitra: --level goes with --autoplay\n"},
+        {{"--character", "2"},
+         1,
+         "orbitra: --character goes with --autoplay: a person picks theirs on the turntable\n"},
+        {{"--autoplay", "--replay", "run.replay"}, 1, "orbitra: --replay and --autoplay each show a run: give one\n"},
         {{"--frob"}, 1, "orbitra: unknown option '--frob'\n"},
         {{"--net", "wifi"}, 1, ""},
         {{"--assets", "/nonexistent/orbitra-assets"}, 2, ""},
@@ -47,11 +51,12 @@ TEST(DesktopOptionsTest, HelpAndVersionAnswerBeforeAnyWindowOpens) {
     const DesktopRun help = runDesktop("", {"--help"}, folder);
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(help.out.rfind("usage: orbitra-desktop", 0), 0u) << help.out;
-    for (const char* item : {"--size WxH  ", "--bench-render  ", "--script FILE|-  ", "--version  ", "frames N  ",
-                             "ads zone expire  ", "get PATH  ", "screenshot FILE  "}) {
+    for (const char* item :
+         {"--size WxH  ", "--bench-render  ", "--script FILE|-  ", "--version  ", "frames N  ", "ads zone expire  ",
+          "get PATH  ", "screenshot FILE  ", "--replay FILE  ", "--autoplay  ", "--level N  "}) {
         EXPECT_NE(help.out.find(item), std::string::npos) << item;
     }
-    EXPECT_EQ(help.out.find("--autoplay"), std::string::npos) << "the level bot is the headless runner's";
+    EXPECT_EQ(help.out.find("--seeds"), std::string::npos) << "proving every level is the headless runner's";
     const DesktopRun version = runDesktop("", {"--version"}, folder);
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "orbitra-desktop " ORBITRA_VERSION "\n");

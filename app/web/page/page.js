@@ -289,7 +289,12 @@
   const ready = new Promise((resolve) => (readyResolve = resolve));
   // The states of the page's Web Audio contexts ('running' once sound can play).
   const audioStates = () => audioContexts.map((context) => context.state);
-  window.orbitra = {command, ready, storageFlushed, audioStates, dataFolder: kDataFolder};
+  // A replay shared as a link (index.html#replay=COMPACT) plays once the game runs. An address far
+  // longer than any replay is cut before it is handed over (the game refuses it as too long).
+  const kReplayAddress = '#replay=';
+  const kMostReplayAddress = 16384;
+  const replayState = () => (running ? Module.ccall('orbitra_replay_state', 'string', [], []) : 'none');
+  window.orbitra = {command, ready, storageFlushed, audioStates, replayState, dataFolder: kDataFolder};
 
   // The game runs (its first picture is drawn), unless it stopped while starting.
   function started() {
@@ -310,6 +315,10 @@
     });
     // A file the store set aside while starting is kept so.
     flushStorage();
+    if (location.hash.startsWith(kReplayAddress)) {
+      const compact = location.hash.slice(kReplayAddress.length, kReplayAddress.length + kMostReplayAddress);
+      Module.ccall('orbitra_watch', null, ['string'], [compact]);
+    }
     readyResolve();
   }
 

@@ -2,6 +2,7 @@
 
 // The engine's seeded random number generator: the same seed and inputs give the same run.
 
+#include <array>
 #include <cstdint>
 
 namespace orbitra {
@@ -10,9 +11,14 @@ namespace orbitra {
 // every platform, so replays, the level bot and tests are frame-for-frame repeatable.
 class Random {
 public:
+    // The generator's whole state: what a replay keeps to continue the numbers where a run started.
+    using State = std::array<uint32_t, 4>;
+
     explicit Random(uint64_t seed = 1) { reseed(seed); }
 
     void reseed(uint64_t seed);
+    State state() const { return state_; }
+    void setState(const State& state) { state_ = state; }
     uint32_t nextU32();
 
     // Uniform integer in [min, maxExclusive); min when the range is empty.
@@ -23,7 +29,7 @@ public:
     float value();
 
 private:
-    uint32_t state_[4] = {};
+    State state_{};
 };
 
 }  // namespace orbitra
