@@ -7,15 +7,11 @@
 #include "al/AlSoundDevice.h"
 #include "gl/GlRenderer.h"
 #include "ui/CanvasViewport.h"
-#include "ui/Fonts.h"
 #include "web/BrowserCalls.h"
 
 namespace orbitra::web {
 
 namespace {
-
-// Where the page packs the subset typefaces.
-constexpr const char* kFontFolder = "/fonts";
 
 HeadlessOptions personOptions(const std::string& dataFolder) {
     HeadlessOptions options;
@@ -25,11 +21,11 @@ HeadlessOptions personOptions(const std::string& dataFolder) {
 
 }  // namespace
 
-WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err)
+WebGame::WebGame(const ClassRegistry& classes, const GameData& data, Fonts fonts, const std::string& dataFolder,
+                 std::ostream& err)
     : session_(classes, data, personOptions(dataFolder), err),
       engine_(session_.engine()),
-      // No threads in the page: the fonts bake here, before the first frame.
-      renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(kFontFolder))),
+      renderer_(std::make_unique<GlRenderer>(data.assets, std::move(fonts))),
       assets_(&data.assets),
       err_(&err),
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),
