@@ -73,14 +73,10 @@ function summarise({events, firstFrame}) {
     blocking += Math.max(0, ms - 50);
     console.log(`  at ${((task.ts - origin) / 1000).toFixed(0).padStart(5)} ms: ${ms.toFixed(1).padStart(6)} ms  (${parts})`);
   }
-  for (const name of ['firstContentfulPaint', 'ResourceFinish']) {
-    const marks = events.filter((event) => event.name === name);
-    for (const mark of marks.slice(0, 12)) {
-      const url = mark.args?.data?.url || '';
-      console.log(`  ${name} ${path.basename(url)} at ${((mark.ts - origin) / 1000).toFixed(0)} ms`);
-    }
-  }
-  console.log(`first frame on screen at ${firstFrame.toFixed(0)} ms; over 50 ms in long tasks: ${blocking.toFixed(0)} ms`);
+  const paint = events.find((event) => event.name === 'firstContentfulPaint' && event.pid === pid);
+  const at = (event) => (event ? `${((event.ts - origin) / 1000).toFixed(0)} ms` : 'none');
+  console.log(`first contentful paint (the splash) at ${at(paint)}; first frame on screen at ${firstFrame.toFixed(0)} ms; ` +
+              `over 50 ms in long tasks: ${blocking.toFixed(0)} ms`);
 }
 
 (async () => {
