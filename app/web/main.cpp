@@ -1,6 +1,7 @@
-// `orbitra-web`: Orbitra in a browser page. main() builds the game once the page has loaded the
-// data folder from IndexedDB; the browser's animation frames drive it from then on, and the page
-// (page/page.js) calls the functions below for input, the tab's visibility and scripts.
+// `orbitra-web`: Orbitra in a browser page. main() starts the game in steps (kStartup), the last
+// ones once the page has filled the data folder from IndexedDB; the browser's animation frames
+// drive it from then on, and the page (page/page.js) calls the functions below for input, the
+// tab's visibility and scripts.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -29,7 +30,7 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssetFolder = "/assets";
 // Where the page packs the subset typefaces.
 constexpr const char* kFontFolder = "/fonts";
-// The page mounts IndexedDB here before main() runs.
+// The page's store makes it before main() runs and fills it from IndexedDB meanwhile.
 constexpr const char* kDataFolder = "/data";
 
 struct Program {

@@ -331,8 +331,9 @@
   compiledProgram.catch(() => {});
   // The loader hands over its imports; the instance goes back once the compilation is done.
   function instantiateWasm(imports, receiveInstance) {
-    compiledProgram.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => receiveInstance(instance), (error) => ended('the game could not be downloaded (' + error.message + ')'));
+    compiledProgram.then((module) => WebAssembly.instantiate(module, imports)).then(
+        (instance) => receiveInstance(instance),
+        (error) => ended('the game could not be loaded (' + error.message + ')'));
     return {};
   }
 
