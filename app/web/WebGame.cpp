@@ -9,15 +9,11 @@
 #include "replay/ReplayError.h"
 #include "replay/ReplayFile.h"
 #include "ui/CanvasViewport.h"
-#include "ui/Fonts.h"
 #include "web/BrowserCalls.h"
 
 namespace orbitra::web {
 
 namespace {
-
-// Where the page packs the subset typefaces.
-constexpr const char* kFontFolder = "/fonts";
 
 HeadlessOptions personOptions(const std::string& dataFolder) {
     HeadlessOptions options;
@@ -27,13 +23,13 @@ HeadlessOptions personOptions(const std::string& dataFolder) {
 
 }  // namespace
 
-WebGame::WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err)
+WebGame::WebGame(const ClassRegistry& classes, const GameData& data, Fonts fonts, const std::string& dataFolder,
+                 std::ostream& err)
     : classes_(&classes),
       data_(&data),
       session_(classes, data, personOptions(dataFolder), err),
       engine_(session_.engine()),
-      // No threads in the page: the fonts bake here, before the first frame.
-      renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(kFontFolder))),
+      renderer_(std::make_unique<GlRenderer>(data.assets, std::move(fonts))),
       assets_(&data.assets),
       err_(&err),
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),

@@ -13,6 +13,7 @@
 #include "session/PlayerSession.h"
 #include "session/ReplayViewing.h"
 #include "setup/GameSetup.h"
+#include "ui/Fonts.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
 #include "web/BrowserVibrator.h"
@@ -40,8 +41,10 @@ struct CommandAnswer {
 // The page turns touches, clicks, keys and the tab's visibility into the calls below.
 class WebGame {
 public:
-    // Needs the canvas's WebGL2 context current and the data folder mounted and loaded.
-    WebGame(const ClassRegistry& classes, const GameData& data, const std::string& dataFolder, std::ostream& err);
+    // Needs the canvas's WebGL2 context current, the data folder mounted and loaded and the fonts
+    // baked.
+    WebGame(const ClassRegistry& classes, const GameData& data, Fonts fonts, const std::string& dataFolder,
+            std::ostream& err);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;

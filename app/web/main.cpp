@@ -1,10 +1,14 @@
-// `orbitra-web`: Orbitra in a browser page. main() builds the game once the page has loaded the
-// data folder from IndexedDB; the browser's animation frames drive it from then on, and the page
-// (page/page.js) calls the functions below for input, the tab's visibility and scripts.
+// `orbitra-web`: Orbitra in a browser page. main() starts the game in steps (kStartup), the last
+// ones once the page has filled the data folder from IndexedDB; the browser's animation frames
+// drive it from then on, and the page (page/page.js) calls the functions below for input, the
+// tab's visibility and scripts.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +20,7 @@
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
 #include "setup/GameSetup.h"
+#include "ui/Fonts.h"
 #include "web/BrowserCalls.h"
 #include "web/WebGame.h"
 
@@ -23,13 +28,17 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssetFolder = "/assets";
-// The page mounts IndexedDB here before main() runs.
+// Where the page packs the subset typefaces.
+constexpr const char* kFontFolder = "/fonts";
+// The page's store makes it before main() runs and fills it from IndexedDB meanwhile.
 constexpr const char* kDataFolder = "/data";
 
 struct Program {
     orbitra::ClassRegistry classes;
     std::optional<orbitra::GameData> data;
+    orbitra::Fonts fonts;
     std::unique_ptr<orbitra::web::WebGame> game;
+    std::size_t startupStepsDone = 0;
 };
 
 Program& program() {
@@ -63,31 +72,44 @@ void displayFrame() {
     });
 }
 
+// The page has made the canvas's context already (page.js, while the program downloaded): this
+// takes it. The renderer needs no extension, and enabling all of them took a long moment.
 void makeGlContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;
-    // The picture is drawn off screen with its own depth buffer, then copied into the canvas.
-    attributes.depth = EM_FALSE;
-    attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_FALSE;
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         throw orbitra::EngineError("this browser cannot draw with WebGL2");
     }
 }
 
-// The start-up runs in three tasks of the page, so that none holds the page for all of it: the
-// data, then the game (its renderer bakes the font atlases), then the first frame.
-template <void (*step)()>
-void startupStep(void* /*unused*/) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        fail(error);
+void loadData() {
+    Program& p = program();
+    orbitra::game::registerGameClasses(p.classes);
+    p.data = orbitra::loadGameData(kAssetFolder, p.classes, std::cerr);
+    if (!p.data) {
+        throw orbitra::EngineError("the game's data could not be loaded (see the console)");
     }
+}
+
+// The two faces bake in tasks of their own (no threads in the page).
+void bakeRegularFace() {
+    program().fonts.regular =
+        std::make_unique<orbitra::FontAtlas>(kFontFolder / std::filesystem::path(orbitra::Fonts::kRegularFile));
+}
+
+void bakeBoldFace() {
+    program().fonts.bold =
+        std::make_unique<orbitra::FontAtlas>(kFontFolder / std::filesystem::path(orbitra::Fonts::kBoldFile));
+}
+
+void makeGame() {
+    Program& p = program();
+    makeGlContext();
+    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, std::move(p.fonts), kDataFolder, std::cerr);
 }
 
 void startFirstFrame() {
@@ -101,26 +123,44 @@ void startFirstFrame() {
     orbitra_browser_started();
 }
 
-void makeGame() {
-    Program& p = program();
-    makeGlContext();
-    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, kDataFolder, std::cerr);
-    emscripten_async_call(startupStep<startFirstFrame>, nullptr, 0);
-}
+// The start-up, one step to a task of the page, so that none holds the page long: the page
+// paints, takes input and runs the browser's own work between them. The data folder is read from
+// IndexedDB meanwhile (page/store.js); the game reads its settings there, so its step waits for
+// the folder.
+struct StartupStep {
+    void (*run)();
+    bool needsDataFolder;
+};
+constexpr std::array<StartupStep, 5> kStartup = {
+    {{loadData, false}, {bakeRegularFace, false}, {bakeBoldFace, false}, {makeGame, true}, {startFirstFrame, false}}};
 
-void loadData() {
+// True once the data folder holds what the browser kept; otherwise the store resumes the start-up
+// when it does.
+EM_JS(int, orbitra_data_folder_loaded, (),
+      { return Module.orbitraStore.whenLoaded(function() { _orbitra_resume_startup(); }) ? 1 : 0; });
+
+void runStartup(void* /*unused*/) {
     Program& p = program();
-    orbitra::game::registerGameClasses(p.classes);
-    p.data = orbitra::loadGameData(kAssetFolder, p.classes, std::cerr);
-    if (!p.data) {
-        throw orbitra::EngineError("the game's data could not be loaded (see the console)");
+    const StartupStep& step = kStartup[p.startupStepsDone];
+    if (step.needsDataFolder && orbitra_data_folder_loaded() == 0) {
+        return;
     }
-    emscripten_async_call(startupStep<makeGame>, nullptr, 0);
+    try {
+        step.run();
+    } catch (const std::exception& error) {
+        fail(error);
+        return;
+    }
+    if (++p.startupStepsDone < kStartup.size()) {
+        emscripten_async_call(runStartup, nullptr, 0);
+    }
 }
 
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void orbitra_resume_startup() { runStartup(nullptr); }
 
 EMSCRIPTEN_KEEPALIVE void orbitra_resize(int width, int height) {
     guarded([=](orbitra::web::WebGame& game) { game.resize(width, height); });
@@ -190,6 +230,6 @@ EMSCRIPTEN_KEEPALIVE const char* orbitra_command(const char* line) {
 }  // extern "C"
 
 int main() {
-    startupStep<loadData>(nullptr);
+    runStartup(nullptr);
     return 0;
 }

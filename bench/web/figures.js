@@ -3,6 +3,8 @@
 // then over a 10 Mbit/s, 40 ms link with the CPU slowed four times), and a run's frames at
 // 720 x 1280 (the display's frame interval, and the frame's own work on the main thread).
 // Build first (bash scripts/web.sh); run: node bench/web/figures.js [RUNS]
+// Side by side with another build (ORBITRA_WEB_BEFORE=FOLDER): each figure for both, the
+// navigations alternating between them, so the machine's load falls on both alike.
 'use strict';
 
 const fs = require('fs');
@@ -11,49 +13,58 @@ const zlib = require('zlib');
 const h = require('../../tests/web/harness.js');
 
 const kFolder = process.env.ORBITRA_WEB_BUILD || path.join(__dirname, '..', '..', 'build', 'web');
-// A build from before the app's files (manifest, icons, service worker) is measured without them.
-const kFiles = h.pageFiles.filter((file) => fs.existsSync(path.join(kFolder, file)));
+const kBuilds = [...(process.env.ORBITRA_WEB_BEFORE ? [{name: 'before', folder: process.env.ORBITRA_WEB_BEFORE}] : []),
+  {name: 'now', folder: kFolder}];
 const runs = Number(process.argv[2] || 7);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * p)];
 const kb = (bytes) => (bytes / 1000).toFixed(1) + ' KB';
 
-function downloadSize() {
+// A build from before the app's files (manifest, icons, service worker) is measured without them.
+function downloadSize(build) {
   let total = 0;
-  for (const file of kFiles) {
-    const bytes = fs.readFileSync(path.join(kFolder, file));
+  for (const file of h.pageFiles.filter((name) => fs.existsSync(path.join(build.folder, name)))) {
+    const bytes = fs.readFileSync(path.join(build.folder, file));
     const packed = zlib.gzipSync(bytes, {level: 9}).length;
     total += packed;
-    console.log(`  ${file}: ${kb(bytes.length)}, gzip ${kb(packed)}`);
+    console.log(`  ${build.name}: ${file}: ${kb(bytes.length)}, gzip ${kb(packed)}`);
   }
-  console.log(`download, gzip-compressed: ${kb(total)} (target at most 450 KB)`);
+  console.log(`${build.name}: download, gzip-compressed: ${kb(total)} (target at most 450 KB)`);
 }
 
-// Navigation to the first frame on screen, in a fresh context each time (nothing cached). The
-// first navigation of a browser also starts its GPU process: it is run once and not counted.
-async function firstFrame(browser, url, throttled) {
-  const times = [];
+// Navigation to the first frame on screen, in a fresh context each time (nothing cached), the
+// builds in turn. The first round also starts the browser's GPU process: it is not counted.
+async function firstFrames(browser, urls, throttled) {
+  const times = urls.map(() => []);
   for (let i = -1; i < runs; ++i) {
-    const context = await browser.newContext({viewport: {width: 720, height: 1280}});
-    const page = await context.newPage();
-    if (throttled) {
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
-      await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    for (let b = 0; b < urls.length; ++b) {
+      const at = await firstFrame(browser, urls[b], throttled);
+      if (i >= 0) {
+        times[b].push(at);
+      }
     }
-    await page.goto(url);
-    await page.waitForFunction(() => window.orbitra && window.orbitra.firstFrameAt !== undefined, null,
-                               {timeout: 60000});
-    const at = await page.evaluate(() => window.orbitra.firstFrameAt);
-    if (i >= 0) {
-      times.push(at);
-    }
-    await context.close();
   }
   return times;
+}
+
+// One navigation to the first frame on screen, in a fresh context (nothing cached).
+async function firstFrame(browser, url, throttled) {
+  const context = await browser.newContext({viewport: {width: 720, height: 1280}});
+  const page = await context.newPage();
+  if (throttled) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  }
+  await page.goto(url);
+  await page.waitForFunction(() => window.orbitra && window.orbitra.firstFrameAt !== undefined, null,
+                             {timeout: 60000});
+  const at = await page.evaluate(() => window.orbitra.firstFrameAt);
+  await context.close();
+  return at;
 }
 
 // Every animation frame's callback timed: the interval between frames, and the work done in it.
@@ -92,25 +103,28 @@ async function runFrames(browser, url) {
 }
 
 (async () => {
-  downloadSize();
-  const server = await h.serve(kFolder);
+  kBuilds.forEach(downloadSize);
+  const servers = await Promise.all(kBuilds.map((build) => h.serve(build.folder)));
   const browser = await h.launch();
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const urls = servers.map((server) => `http://127.0.0.1:${server.address().port}/`);
+  const times = (values) => values.map((t) => t.toFixed(0)).join(', ');
   try {
-    const local = await firstFrame(browser, url, false);
-    console.log(`first frame after navigation, localhost: median ${median(local).toFixed(0)} ms ` +
-                `(${local.map((t) => t.toFixed(0)).join(', ')}; target at most 300 ms)`);
-    const slow = await firstFrame(browser, url, true);
-    console.log(`first frame, 10 Mbit/s, 40 ms, CPU x4: median ${median(slow).toFixed(0)} ms ` +
-                `(${slow.map((t) => t.toFixed(0)).join(', ')}; target at most 1200 ms)`);
-    const {figures, size} = await runFrames(browser, url);
-    console.log(`a run at ${size[0]}x${size[1]}, ${figures.work.length} frames: frame interval median ` +
-                `${median(figures.intervals).toFixed(1)} ms (90th percentile ${percentile(figures.intervals, 0.9).toFixed(1)} ms), ` +
-                `the frame's own work median ${median(figures.work).toFixed(2)} ms ` +
-                `(90th percentile ${percentile(figures.work, 0.9).toFixed(2)} ms; target under 3 ms)`);
+    const local = await firstFrames(browser, urls, false);
+    kBuilds.forEach((build, b) => console.log(`${build.name}: first frame after navigation, localhost: median ` +
+                                              `${median(local[b]).toFixed(0)} ms (${times(local[b])}; target at most 300 ms)`));
+    const slow = await firstFrames(browser, urls, true);
+    kBuilds.forEach((build, b) => console.log(`${build.name}: first frame, 10 Mbit/s, 40 ms, CPU x4: median ` +
+                                              `${median(slow[b]).toFixed(0)} ms (${times(slow[b])}; target at most 1200 ms)`));
+    for (let b = 0; b < kBuilds.length; ++b) {
+      const {figures, size} = await runFrames(browser, urls[b]);
+      console.log(`${kBuilds[b].name}: a run at ${size[0]}x${size[1]}, ${figures.work.length} frames: frame interval median ` +
+                  `${median(figures.intervals).toFixed(1)} ms (90th percentile ${percentile(figures.intervals, 0.9).toFixed(1)} ms), ` +
+                  `the frame's own work median ${median(figures.work).toFixed(2)} ms ` +
+                  `(90th percentile ${percentile(figures.work, 0.9).toFixed(2)} ms; target under 3 ms)`);
+    }
   } finally {
     await browser.close();
-    server.close();
+    servers.forEach((server) => server.close());
   }
 })().catch((error) => {
   console.error(error);

@@ -11,12 +11,15 @@ const {test} = require('node:test');
 const h = require('./harness.js');
 
 const kBuild = path.join(__dirname, '..', '..', 'build', 'web');
-// The floor of each category's score, out of 100. Performance aims at 90 but is held at 50 for
-// now: the start-up's main-thread work (the data, the font atlases and the renderer, the first
-// frame; about 0.25 s here, four times that in the audit's slowed CPU) is the page's total
-// blocking time, and its score moves with the machine's load (70 to 84 measured). The floor
-// still fails a page that paints nothing (no score at all) or shifts its layout.
-const kFloors = {'performance': 50, 'accessibility': 90, 'best-practices': 95};
+// The floor of each category's score, out of 100. Performance aims at 90 but is held at 55 for
+// now: the start-up's main-thread work (the data's parse, the two font atlases, the renderer and
+// the first frame; about 0.3 s here, four times that in the audit's slowed CPU) is the page's
+// total blocking time (1.2 to 4.4 s), which earns little of its share, so the score is that of
+// the paints (the splash) and the steady layout: 75 to 76 alone, 61 to 70 beside the other
+// browser tests. The low ones are a splash painted after the program's download had ended, which
+// the audit then counts into its simulated largest paint (2.9 to 3.4 s). The floor fails a page
+// that paints late, shifts its layout or paints nothing (no score at all).
+const kFloors = {'performance': 55, 'accessibility': 90, 'best-practices': 95};
 
 test('the audit scores the page at or above its floors', async () => {
   const {default: lighthouse} = await import('lighthouse');

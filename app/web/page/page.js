@@ -322,8 +322,41 @@
     readyResolve();
   }
 
+  // --- the program's start ----------------------------------------------------------------
+  // The program compiles from the moment the page's script runs, beside the loader script's
+  // download and run (streaming, where the server says application/wasm; else once downloaded).
+  const kProgram = 'orbitra-web.wasm';
+  function fetchProgram() {
+    return fetch(kProgram, {credentials: 'same-origin'}).then((response) => {
+      if (!response.ok) {
+        throw new Error(kProgram + ': HTTP ' + response.status);
+      }
+      return response;
+    });
+  }
+  const compiledProgram = fetchProgram().then((response) => WebAssembly.compileStreaming(response).catch(
+      () => fetchProgram().then((again) => again.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes))));
+  // A failure is told once the loader asks for the program (instantiateWasm).
+  compiledProgram.catch(() => {});
+  // The loader hands over its imports; the instance goes back once the compilation is done.
+  function instantiateWasm(imports, receiveInstance) {
+    compiledProgram.then((module) => WebAssembly.instantiate(module, imports)).then(
+        (instance) => receiveInstance(instance),
+        (error) => ended('the game could not be loaded (' + error.message + ')'));
+    return {};
+  }
+
+  // The canvas's WebGL2 context, made while the program downloads and compiles: making it takes a
+  // long moment of the page's thread (the program takes this one, see makeGlContext in main.cpp).
+  // The picture is drawn off screen with its own depth buffer, then copied into the canvas.
+  function makeGlContext() {
+    Module.preinitializedWebGLContext =
+        canvas.getContext('webgl2', {alpha: false, depth: false, stencil: false, antialias: false}) || undefined;
+  }
+
   window.Module = {
     canvas,
+    instantiateWasm,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus,
@@ -344,6 +377,7 @@
     script.src = 'orbitra-web.js';
     script.onerror = () => ended('the game could not be downloaded');
     document.body.appendChild(script);
+    setTimeout(makeGlContext, 0);
   }
   requestAnimationFrame(() => setTimeout(loadProgram, 0));
   setTimeout(loadProgram, 250);

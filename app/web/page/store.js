@@ -1,7 +1,7 @@
 // The page's store: the data folder /data kept in the browser's IndexedDB, as records of the form
 // emscripten's IDBFS writes ({timestamp, mode, contents} under the file's path, in the database
 // "/data", object store FILE_DATA), so progress saved by earlier builds is read as it is.
-// Linked into orbitra-web.js ahead of the program (--pre-js); the page reaches it as
+// Linked into orbitra-web.js ahead of the program (--pre-js); the page and the program reach it as
 // Module.orbitraStore.
 //  - One writer: the first tab holds a Web Lock for as long as it is open. A tab opened beside it
 //    reads the progress but never writes it back, and says so once.
@@ -244,23 +244,45 @@
     });
   }
 
-  // Runs before main(): the game starts once the folder holds what the browser kept.
-  function load() {
-    fs().mkdir(kFolder);
-    addRunDependency('orbitra-data');
-    electWriter().then((first) => {
+  // What the browser kept, asked for as soon as this script runs: in a fresh tab the lock and the
+  // database take a long moment, which now passes while the program compiles.
+  function readKept() {
+    return electWriter().then((first) => {
       writer = first;
       if (!first) {
         console.warn('orbitra: Orbitra is open in another tab, which keeps the progress; this tab saves nothing');
         notice('Orbitra is open in another tab, which keeps your progress: what you do in this tab is not saved.');
       }
       return openDatabase();
-    }).then(readRecords).then(loadRecords).catch((error) => {
+    }).then(readRecords);
+  }
+  const kept = readKept();
+  // A failure is told once the folder is made (load).
+  kept.catch(() => {});
+
+  // Runs before main(): the folder is made, and holds what the browser kept once it is read. The
+  // program loads its data and bakes its fonts meanwhile; only the game needs the folder, and
+  // its start waits for it (whenLoaded).
+  let loaded = false;
+  const onLoaded = [];
+  function load() {
+    fs().mkdir(kFolder);
+    kept.then(loadRecords).catch((error) => {
       // Without what was kept, a flush would write over it: this session keeps to memory.
       writer = false;
       console.warn('orbitra: the saved progress could not be read from the browser:', error);
       notice('Your saved progress could not be read in this browser; this session will not be saved.');
-    }).then(() => removeRunDependency('orbitra-data'));
+    }).then(() => {
+      loaded = true;
+      onLoaded.splice(0).forEach((then) => then());
+    });
+  }
+  // True once the folder holds what was kept; until then false, and `then` runs when it does.
+  function whenLoaded(then) {
+    if (!loaded) {
+      onLoaded.push(then);
+    }
+    return loaded;
   }
 
   // --- writing ------------------------------------------------------------------------------
@@ -386,6 +408,6 @@
     });
   }
 
-  Module.orbitraStore = {flush, flushed, isWriter: () => writer};
+  Module.orbitraStore = {flush, flushed, whenLoaded, isWriter: () => writer};
   Module.preRun = [].concat(Module.preRun || [], [load]);
 })();
