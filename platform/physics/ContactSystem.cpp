@@ -15,13 +15,13 @@ void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
-    entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
+    entries_.push_back({Aabb{}, &collider, object.hasRigidBody(), false});
     nearZ_.push_back(0.0f);
     farZ_.push_back(0.0f);
     if (object.hasRigidBody()) {
         bodies_.push_back(&collider);
     }
-    moved_.push_back(object.handle());
+    moved_.push_back(&object);
     object.boundsQueued_ = true;
 }
 
@@ -47,7 +47,11 @@ void ContactSystem::bodyAdded(GameObject& object) {
     }
 }
 
-void ContactSystem::moved(GameObject& object) { moved_.push_back(object.handle()); }
+void ContactSystem::forget(const GameObject& object) {
+    if (object.boundsQueued_) {
+        std::erase(moved_, &object);
+    }
+}
 
 void ContactSystem::step(World& world) {
     packEntries();
@@ -86,29 +90,43 @@ void ContactSystem::packEntries() {
 }
 
 // An inactive object takes no part in contacts, so its bounds wait: it stays queued (and so is not
-// queued again while it moves) and the world queues it anew when it becomes active.
+// queued again while it moves) and the world queues it anew when it becomes active. Only a body's
+// sweep needs whole bounds; most colliders are far from every body along the track, and their z
+// extent is all the sweep reads of them.
 void ContactSystem::refreshBounds() {
-    for (const ObjectHandle& handle : moved_) {
-        GameObject* object = handle.get();
-        if (object == nullptr || !object->boundsQueued_ || !object->activeInHierarchy()) {
+    for (GameObject* object : moved_) {
+        if (!object->boundsQueued_ || !object->alive() || !object->activeInHierarchy()) {
             continue;
         }
         object->boundsQueued_ = false;
         for (Collider* collider : object->colliders()) {
             Entry& entry = entries_[collider->slot_];
-            entry.bounds = worldBounds(*collider);
-            nearZ_[collider->slot_] = entry.bounds.min.z;
-            farZ_[collider->slot_] = entry.bounds.max.z;
+            entry.exact = false;
+            const ZSpan span = entry.body ? ZSpan{exactBounds(entry).min.z, entry.bounds.max.z} : worldZSpan(*collider);
+            nearZ_[collider->slot_] = span.near;
+            farZ_[collider->slot_] = span.far;
         }
     }
     moved_.clear();
+}
+
+// The whole bounds, from the collider's pose as it is (a collider that became a body since its last
+// refresh has only its z extent); their z is the one the sweep has.
+const Aabb& ContactSystem::exactBounds(Entry& entry) {
+    if (!entry.exact) {
+        entry.bounds = worldBounds(*entry.collider);
+        entry.exact = true;
+    }
+    return entry.bounds;
 }
 
 void ContactSystem::findOverlaps() {
     current_.clear();
     for (const Collider* body : bodies_) {
         if (body->participates()) {
-            findOverlapsOf(entries_[body->slot_]);
+            Entry& entry = entries_[body->slot_];
+            exactBounds(entry);
+            findOverlapsOf(entry);
         }
     }
     std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.before(y); });
@@ -143,11 +161,12 @@ void ContactSystem::findOverlapsOf(const Entry& body) {
     }
 }
 
-void ContactSystem::meet(const Entry& body, const Entry& other) {
+// The cheap tests first: whole bounds are made only for what passes them.
+void ContactSystem::meet(const Entry& body, Entry& other) {
     // A pair of two bodies is found once, from the side of the older collider.
     if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
-        !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == &body.collider->gameObject() ||
-        !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
+        &other.collider->gameObject() == &body.collider->gameObject() || !other.collider->participates() ||
+        !body.bounds.overlaps(exactBounds(other)) || !collidersOverlap(*body.collider, *other.collider)) {
         return;
     }
     Collider* a = body.collider;

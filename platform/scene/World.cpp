@@ -316,12 +316,7 @@ void World::reclaim() {
     eraseDead(pendingStart_);
     eraseDead(animators_);
     eraseDead(canvases_);
-    for (auto& list : byClass_) {
-        eraseDead(list);
-    }
-    for (auto& list : byTag_) {
-        eraseDead(list);
-    }
+    eraseDeadFromIndexes();
     std::vector<GameObject*> dead;
     dead.swap(dead_);
     for (GameObject* object : dead) {
@@ -332,10 +327,31 @@ void World::reclaim() {
     }
 }
 
+void World::eraseDeadFromIndexes() {
+    deadClasses_.clear();
+    deadTags_.clear();
+    for (const GameObject* object : dead_) {
+        deadTags_.push_back(object->tag_);
+        for (const Behaviour* behaviour : object->behaviours_) {
+            deadClasses_.push_back(behaviour->classInfo_->id);
+        }
+    }
+    const auto eraseFrom = [](auto& lists, std::vector<std::size_t>& ids) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (const std::size_t id : ids) {
+            eraseDead(lists[id]);
+        }
+    };
+    eraseFrom(byClass_, deadClasses_);
+    eraseFrom(byTag_, deadTags_);
+}
+
 void World::forget(GameObject& object) {
     for (Collider* collider : object.colliders_) {
         engine_->contacts().remove(*collider);
     }
+    engine_->contacts().forget(object);
 }
 
 Behaviour* World::findFirst(ClassId cls) const {
@@ -445,7 +461,9 @@ void World::advanceAnimations(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         AnimationPlayer* animator = animators_[i];
         const GameObject& object = animator->gameObject();
-        if (animator->enabled && object.alive_ && object.activeInHierarchy_) {
+        // Most players are not playing, and advancing one changes nothing: it is asked first, so
+        // their objects are not read.
+        if (animator->isPlaying() && animator->enabled && object.alive_ && object.activeInHierarchy_) {
             animator->advance(deltaTime);
         }
     }

@@ -115,6 +115,8 @@ private:
     // The creation step of an enabled, awake behaviour on a live, active object, once.
     void startIfReady(Behaviour& behaviour);
     void forget(GameObject& object);
+    // Drops the dead from the per-class and per-tag lists they were on, and only those.
+    void eraseDeadFromIndexes();
 
     Engine* engine_;
     ObjectTable table_;
@@ -133,6 +135,9 @@ private:
     std::vector<AnimationPlayer*> animators_;
     std::vector<Canvas*> canvases_;
     std::vector<GameObject*> dead_;
+    // Scratch for reclaiming, kept between frames: the classes and tags the dead were indexed by.
+    std::vector<std::size_t> deadClasses_;
+    std::vector<std::size_t> deadTags_;
 };
 
 }  // namespace orbitra
