@@ -50,7 +50,7 @@ void eraseDead(std::vector<T*>& list) {
 
 }  // namespace
 
-World::World(Engine& engine) : engine_(&engine) {}
+World::World(Engine& engine) : engine_(&engine), contacts_(&engine.contacts()) {}
 
 World::~World() { destroyAll(); }
 
@@ -77,6 +77,7 @@ GameObject& World::makeObject(std::string_view name, GameObject* parent, std::st
         byTag_.resize(tagId + 1);
     }
     byTag_[tagId].push_back(&object);
+    tagChanged(tagId);
     return object;
 }
 
@@ -162,12 +163,12 @@ void World::registerComponent(Component& component) {
         case ComponentKind::Collider: {
             auto& collider = static_cast<Collider&>(component);
             object.colliders_.push_back(&collider);
-            engine_->contacts().add(collider);
+            contacts_->add(collider);
             break;
         }
         case ComponentKind::RigidBody:
             object.hasRigidBody_ = true;
-            engine_->contacts().bodyAdded(object);
+            contacts_->bodyAdded(object);
             break;
         case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
         case ComponentKind::Canvas:
@@ -178,8 +179,6 @@ void World::registerComponent(Component& component) {
         case ComponentKind::Other: break;
     }
 }
-
-void World::noteMoved(GameObject& object) { engine_->contacts().moved(object); }
 
 void World::noteUiChange(const GameObject& object) {
     if (object.underCanvas_) {
@@ -251,6 +250,7 @@ void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vecto
             continue;
         }
         object->activeInHierarchy_ = active;
+        tagChanged(object->tag_);
         if (active) {
             object->shownAt_ = engine_->time();
             activated.push_back(object);
@@ -289,6 +289,7 @@ void World::markDead(GameObject& root) {
         GameObject* object = pending.back();
         pending.pop_back();
         object->alive_ = false;
+        tagChanged(object->tag_);
         dead_.push_back(object);
         for (Behaviour* behaviour : object->behaviours_) {
             engine_->routines().cancel(*behaviour);
@@ -310,7 +311,7 @@ void World::reclaim() {
     if (dead_.empty()) {
         return;
     }
-    eraseDead(objects_);
+    eraseDeadObjects();
     eraseDead(behaviours_);
     eraseDead(stepping_);
     eraseDead(pendingStart_);
@@ -325,6 +326,17 @@ void World::reclaim() {
     for (GameObject* object : dead) {
         table_.release(*object);
     }
+}
+
+// The objects are in creation order, so the dead lie between the oldest and the newest of them
+// (mostly one segment, made together): only that stretch is looked through.
+void World::eraseDeadObjects() {
+    const auto [oldest, newest] = std::minmax_element(
+        dead_.begin(), dead_.end(), [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    const auto byId = [](const GameObject* o, uint32_t id) { return o->id_ < id; };
+    const auto first = std::lower_bound(objects_.begin(), objects_.end(), (*oldest)->id_, byId);
+    const auto last = std::lower_bound(first, objects_.end(), (*newest)->id_ + 1, byId);
+    objects_.erase(std::remove_if(first, last, [](const GameObject* o) { return !o->alive_; }), last);
 }
 
 void World::eraseDeadFromIndexes() {
@@ -349,9 +361,9 @@ void World::eraseDeadFromIndexes() {
 
 void World::forget(GameObject& object) {
     for (Collider* collider : object.colliders_) {
-        engine_->contacts().remove(*collider);
+        contacts_->remove(*collider);
     }
-    engine_->contacts().forget(object);
+    contacts_->forget(object);
 }
 
 Behaviour* World::findFirst(ClassId cls) const {
@@ -386,12 +398,17 @@ GameObject* World::findWithTag(std::string_view tag) const {
     if (!tags_.find(tag, id) || id >= byTag_.size()) {
         return nullptr;
     }
-    for (GameObject* object : byTag_[id]) {
-        if (object->alive_ && object->activeInHierarchy_) {
-            return object;
-        }
+    if (tagAnswers_.size() < byTag_.size()) {
+        tagAnswers_.resize(byTag_.size());
     }
-    return nullptr;
+    TagAnswer& answer = tagAnswers_[id];
+    if (!answer.known) {
+        const auto& tagged = byTag_[id];
+        const auto found = std::find_if(tagged.begin(), tagged.end(),
+                                        [](const GameObject* o) { return o->alive_ && o->activeInHierarchy_; });
+        answer = {found == tagged.end() ? nullptr : *found, true};
+    }
+    return answer.object;
 }
 
 Camera* World::mainCamera() const {
