@@ -1,6 +1,7 @@
 #include "physics/ContactSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "orbitra/Behaviour.h"
@@ -134,26 +135,26 @@ void ContactSystem::findOverlaps() {
 
 // A sweep of the packed z extents first: along the track nearly every entry is out of reach
 // there. The sweep marks the entries in reach in a loop without branches (which the compiler
-// vectorises), then visits the marks eight at a time. Bounds that are not numbers fail every
-// comparison, so they meet nothing.
+// vectorises; marks as wide as the extents need no packing), then visits the marks four at a
+// time. Bounds that are not numbers fail every comparison, so they meet nothing.
 void ContactSystem::findOverlapsOf(const Entry& body) {
     const float nearZ = body.bounds.min.z;
     const float farZ = body.bounds.max.z;
     const std::size_t count = entries_.size();
-    inReach_.resize(count + sizeof(uint64_t));
+    inReach_.resize(count + kMarksPerLook);
     const float* nears = nearZ_.data();
     const float* fars = farZ_.data();
-    uint8_t* marks = inReach_.data();
+    uint32_t* marks = inReach_.data();
     for (std::size_t i = 0; i < count; ++i) {
-        marks[i] = static_cast<uint8_t>(static_cast<int>(nears[i] <= farZ) & static_cast<int>(nearZ <= fars[i]));
+        marks[i] = static_cast<uint32_t>(static_cast<int>(nears[i] <= farZ) & static_cast<int>(nearZ <= fars[i]));
     }
-    for (std::size_t first = 0; first < count; first += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, &marks[first], sizeof(word));
-        if (word == 0) {
+    for (std::size_t first = 0; first < count; first += kMarksPerLook) {
+        std::array<uint64_t, kMarksPerLook / 2> words{};
+        std::memcpy(words.data(), &marks[first], sizeof(words));
+        if ((words[0] | words[1]) == 0) {
             continue;
         }
-        for (std::size_t i = first; i < std::min(count, first + sizeof(uint64_t)); ++i) {
+        for (std::size_t i = first; i < std::min(count, first + kMarksPerLook); ++i) {
             if (marks[i] != 0) {
                 meet(body, entries_[i]);
             }

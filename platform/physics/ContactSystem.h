@@ -81,7 +81,9 @@ private:
     // the bodies' sweep; inReach_ is the sweep's marks (with a word's slack past the end).
     std::vector<float> nearZ_;
     std::vector<float> farZ_;
-    std::vector<uint8_t> inReach_;
+    std::vector<uint32_t> inReach_;
+    // Marks a sweep looks at together, as two words: one vector register of them.
+    static constexpr std::size_t kMarksPerLook = 4;
     std::size_t holes_ = 0;
     // The colliders of objects with a rigid body, in no particular order.
     std::vector<Collider*> bodies_;
