@@ -78,7 +78,7 @@ private:
     // In the order the colliders were added; a removed one leaves a hole until the next step.
     std::vector<Entry> entries_;
     // nearZ_[i] and farZ_[i] are entries_[i].bounds along z, kept in step with it and packed for
-    // the bodies' sweep; inReach_ is the sweep's marks (with a word's slack past the end).
+    // the bodies' sweep; inReach_ is the sweep's marks (with a look's slack past the end).
     std::vector<float> nearZ_;
     std::vector<float> farZ_;
     std::vector<uint32_t> inReach_;

@@ -333,9 +333,10 @@ void World::reclaim() {
 void World::eraseDeadObjects() {
     const auto [oldest, newest] = std::minmax_element(
         dead_.begin(), dead_.end(), [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
-    const auto byId = [](const GameObject* o, uint32_t id) { return o->id_ < id; };
-    const auto first = std::lower_bound(objects_.begin(), objects_.end(), (*oldest)->id_, byId);
-    const auto last = std::lower_bound(first, objects_.end(), (*newest)->id_ + 1, byId);
+    const auto first = std::lower_bound(objects_.begin(), objects_.end(), (*oldest)->id_,
+                                        [](const GameObject* o, uint32_t id) { return o->id_ < id; });
+    const auto last = std::upper_bound(first, objects_.end(), (*newest)->id_,
+                                       [](uint32_t id, const GameObject* o) { return id < o->id_; });
     objects_.erase(std::remove_if(first, last, [](const GameObject* o) { return !o->alive_; }), last);
 }
 
