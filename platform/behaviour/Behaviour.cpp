@@ -11,8 +11,6 @@ std::unique_ptr<Component> Behaviour::clone() const {
 
 Engine& Behaviour::engine() const { return gameObject().world().engine(); }
 
-Transform& Behaviour::transform() const { return gameObject().transform(); }
-
 float Behaviour::deltaTime() const { return engine().deltaTime(); }
 
 double Behaviour::time() const { return engine().time(); }

@@ -11,6 +11,8 @@ class Collider;
 
 // The world-space bounds of the collider's volume.
 Aabb worldBounds(const Collider& collider);
+// Those bounds' near and far end along z, for less work than the whole bounds.
+ZSpan worldZSpan(const Collider& collider);
 // Whether the two colliders' volumes overlap now.
 bool collidersOverlap(const Collider& a, const Collider& b);
 

@@ -1,6 +1,7 @@
 #include "physics/ContactSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "orbitra/Behaviour.h"
@@ -15,13 +16,13 @@ void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = entries_.size();
     GameObject& object = collider.gameObject();
-    entries_.push_back({Aabb{}, &collider, object.hasRigidBody()});
+    entries_.push_back({Aabb{}, &collider, object.hasRigidBody(), false});
     nearZ_.push_back(0.0f);
     farZ_.push_back(0.0f);
     if (object.hasRigidBody()) {
         bodies_.push_back(&collider);
     }
-    moved_.push_back(object.handle());
+    moved_.push_back(&object);
     object.boundsQueued_ = true;
 }
 
@@ -47,7 +48,11 @@ void ContactSystem::bodyAdded(GameObject& object) {
     }
 }
 
-void ContactSystem::moved(GameObject& object) { moved_.push_back(object.handle()); }
+void ContactSystem::forget(const GameObject& object) {
+    if (object.boundsQueued_) {
+        std::erase(moved_, &object);
+    }
+}
 
 void ContactSystem::step(World& world) {
     packEntries();
@@ -86,29 +91,43 @@ void ContactSystem::packEntries() {
 }
 
 // An inactive object takes no part in contacts, so its bounds wait: it stays queued (and so is not
-// queued again while it moves) and the world queues it anew when it becomes active.
+// queued again while it moves) and the world queues it anew when it becomes active. Only a body's
+// sweep needs whole bounds; most colliders are far from every body along the track, and their z
+// extent is all the sweep reads of them.
 void ContactSystem::refreshBounds() {
-    for (const ObjectHandle& handle : moved_) {
-        GameObject* object = handle.get();
-        if (object == nullptr || !object->boundsQueued_ || !object->activeInHierarchy()) {
+    for (GameObject* object : moved_) {
+        if (!object->boundsQueued_ || !object->alive() || !object->activeInHierarchy()) {
             continue;
         }
         object->boundsQueued_ = false;
         for (Collider* collider : object->colliders()) {
             Entry& entry = entries_[collider->slot_];
-            entry.bounds = worldBounds(*collider);
-            nearZ_[collider->slot_] = entry.bounds.min.z;
-            farZ_[collider->slot_] = entry.bounds.max.z;
+            entry.exact = false;
+            const ZSpan span = entry.body ? ZSpan{exactBounds(entry).min.z, entry.bounds.max.z} : worldZSpan(*collider);
+            nearZ_[collider->slot_] = span.near;
+            farZ_[collider->slot_] = span.far;
         }
     }
     moved_.clear();
+}
+
+// The whole bounds, from the collider's pose as it is (a collider that became a body since its last
+// refresh has only its z extent); their z is the one the sweep has.
+const Aabb& ContactSystem::exactBounds(Entry& entry) {
+    if (!entry.exact) {
+        entry.bounds = worldBounds(*entry.collider);
+        entry.exact = true;
+    }
+    return entry.bounds;
 }
 
 void ContactSystem::findOverlaps() {
     current_.clear();
     for (const Collider* body : bodies_) {
         if (body->participates()) {
-            findOverlapsOf(entries_[body->slot_]);
+            Entry& entry = entries_[body->slot_];
+            exactBounds(entry);
+            findOverlapsOf(entry);
         }
     }
     std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) { return x.before(y); });
@@ -116,26 +135,26 @@ void ContactSystem::findOverlaps() {
 
 // A sweep of the packed z extents first: along the track nearly every entry is out of reach
 // there. The sweep marks the entries in reach in a loop without branches (which the compiler
-// vectorises), then visits the marks eight at a time. Bounds that are not numbers fail every
-// comparison, so they meet nothing.
+// vectorises; marks as wide as the extents need no packing), then visits the marks four at a
+// time. Bounds that are not numbers fail every comparison, so they meet nothing.
 void ContactSystem::findOverlapsOf(const Entry& body) {
     const float nearZ = body.bounds.min.z;
     const float farZ = body.bounds.max.z;
     const std::size_t count = entries_.size();
-    inReach_.resize(count + sizeof(uint64_t));
+    inReach_.resize(count + kMarksPerLook);
     const float* nears = nearZ_.data();
     const float* fars = farZ_.data();
-    uint8_t* marks = inReach_.data();
+    uint32_t* marks = inReach_.data();
     for (std::size_t i = 0; i < count; ++i) {
-        marks[i] = static_cast<uint8_t>(static_cast<int>(nears[i] <= farZ) & static_cast<int>(nearZ <= fars[i]));
+        marks[i] = static_cast<uint32_t>(static_cast<int>(nears[i] <= farZ) & static_cast<int>(nearZ <= fars[i]));
     }
-    for (std::size_t first = 0; first < count; first += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, &marks[first], sizeof(word));
-        if (word == 0) {
+    for (std::size_t first = 0; first < count; first += kMarksPerLook) {
+        std::array<uint64_t, kMarksPerLook / 2> words{};
+        std::memcpy(words.data(), &marks[first], sizeof(words));
+        if ((words[0] | words[1]) == 0) {
             continue;
         }
-        for (std::size_t i = first; i < std::min(count, first + sizeof(uint64_t)); ++i) {
+        for (std::size_t i = first; i < std::min(count, first + kMarksPerLook); ++i) {
             if (marks[i] != 0) {
                 meet(body, entries_[i]);
             }
@@ -143,11 +162,12 @@ void ContactSystem::findOverlapsOf(const Entry& body) {
     }
 }
 
-void ContactSystem::meet(const Entry& body, const Entry& other) {
+// The cheap tests first: whole bounds are made only for what passes them.
+void ContactSystem::meet(const Entry& body, Entry& other) {
     // A pair of two bodies is found once, from the side of the older collider.
     if (&other == &body || (other.body && other.collider->serial_ < body.collider->serial_) ||
-        !body.bounds.overlaps(other.bounds) || &other.collider->gameObject() == &body.collider->gameObject() ||
-        !other.collider->participates() || !collidersOverlap(*body.collider, *other.collider)) {
+        &other.collider->gameObject() == &body.collider->gameObject() || !other.collider->participates() ||
+        !body.bounds.overlaps(exactBounds(other)) || !collidersOverlap(*body.collider, *other.collider)) {
         return;
     }
     Collider* a = body.collider;

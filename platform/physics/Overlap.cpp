@@ -98,21 +98,44 @@ bool separatedByEdgePairs(const BoxPair& pair) {
     return false;
 }
 
+// One world axis's components along the box's axes: a row of the rotation's matrix.
+Vec3 rowOf(const Axes& axes, float Vec3::*component) {
+    return {axes[0].*component, axes[1].*component, axes[2].*component};
+}
+
+// How far a box with half extents h reaches from its centre along a world axis, given that axis's
+// row, grown by the touching slack of the box's own size, so that rounding in the rotation cannot
+// make the broad phase cull a pair the exact tests count as touching. One function for every axis,
+// so the z alone comes out as the whole bounds' z.
+float reachAlong(Vec3 row, Vec3 h) {
+    return std::fabs(row.x) * h.x + std::fabs(row.y) * h.y + std::fabs(row.z) * h.z + kContactSlack * sumOf(h);
+}
+
+float reachOf(const Sphere& sphere) { return sphere.radius * (1.0f + kContactSlack); }
+
 }  // namespace
 
-// Bounds are grown by the touching slack of the shape's own size, so that rounding in the rotation
-// cannot make the broad phase cull a pair the exact tests count as touching.
 Aabb boundsOf(const OrientedBox& box) {
     const Axes axes = axesOf(box.rotation);
     const Vec3 h = box.halfExtents;
-    const Vec3 turnedReach = abs(axes[0]) * h.x + abs(axes[1]) * h.y + abs(axes[2]) * h.z;
-    const Vec3 reach = turnedReach + Vec3::one() * (kContactSlack * sumOf(h));
+    const Vec3 reach{reachAlong(rowOf(axes, &Vec3::x), h), reachAlong(rowOf(axes, &Vec3::y), h),
+                     reachAlong(rowOf(axes, &Vec3::z), h)};
     return {box.center - reach, box.center + reach};
 }
 
 Aabb boundsOf(const Sphere& sphere) {
-    const Vec3 reach = Vec3::one() * (sphere.radius * (1.0f + kContactSlack));
+    const Vec3 reach = Vec3::one() * reachOf(sphere);
     return {sphere.center - reach, sphere.center + reach};
+}
+
+ZSpan zSpanOf(const OrientedBox& box) {
+    const float reach = reachAlong(rowOf(axesOf(box.rotation), &Vec3::z), box.halfExtents);
+    return {box.center.z - reach, box.center.z + reach};
+}
+
+ZSpan zSpanOf(const Sphere& sphere) {
+    const float reach = reachOf(sphere);
+    return {sphere.center.z - reach, sphere.center.z + reach};
 }
 
 // Separating-axis test: three face normals of each box, then the nine edge-pair cross products.

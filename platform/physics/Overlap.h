@@ -40,6 +40,16 @@ struct Sphere {
 Aabb boundsOf(const OrientedBox& box);
 Aabb boundsOf(const Sphere& sphere);
 
+// The near and far end of those bounds along z alone, the very numbers boundsOf gives there, for a
+// part of its work: the broad phase's sweep along the track needs no more of a collider far from
+// every body.
+struct ZSpan {
+    float near;
+    float far;
+};
+ZSpan zSpanOf(const OrientedBox& box);
+ZSpan zSpanOf(const Sphere& sphere);
+
 bool overlap(const OrientedBox& a, const OrientedBox& b);
 bool overlap(const Sphere& a, const Sphere& b);
 bool overlap(const Sphere& sphere, const OrientedBox& box);

@@ -38,11 +38,9 @@ Component& GameObject::attachQuietly(std::unique_ptr<Component> component) {
     return attached;
 }
 
-void GameObject::transformChanged() {
-    if (!colliders_.empty() && !boundsQueued_) {
-        boundsQueued_ = true;
-        world_->noteMoved(*this);
-    }
+void GameObject::queueBounds() {
+    boundsQueued_ = true;
+    world_->noteMoved(*this);
 }
 
 }  // namespace orbitra

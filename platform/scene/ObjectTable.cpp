@@ -24,17 +24,6 @@ ObjectHandle ObjectTable::add(std::unique_ptr<GameObject> object) {
     return handle;
 }
 
-GameObject* ObjectTable::resolve(uint32_t index, uint32_t generation) const {
-    if (index >= slots_.size()) {
-        return nullptr;
-    }
-    const Slot& slot = slots_[index];
-    if (slot.generation != generation || !slot.object || !slot.object->alive()) {
-        return nullptr;
-    }
-    return slot.object.get();
-}
-
 void ObjectTable::release(const GameObject& object) {
     const uint32_t index = object.handle().slotIndex();
     if (index >= slots_.size() || slots_[index].object.get() != &object) {

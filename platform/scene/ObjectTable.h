@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "orbitra/GameObject.h"
 #include "orbitra/ObjectHandle.h"
 
 namespace orbitra {
@@ -18,7 +19,17 @@ public:
     ObjectTable& operator=(const ObjectTable&) = delete;
 
     ObjectHandle add(std::unique_ptr<GameObject> object);
-    GameObject* resolve(uint32_t index, uint32_t generation) const;
+    // Inline: every handle's dereference comes here.
+    GameObject* resolve(uint32_t index, uint32_t generation) const {
+        if (index >= slots_.size()) {
+            return nullptr;
+        }
+        const Slot& slot = slots_[index];
+        if (slot.generation != generation || !slot.object || !slot.object->alive()) {
+            return nullptr;
+        }
+        return slot.object.get();
+    }
     // Frees the object's storage; its handles read as none from now on.
     void release(const GameObject& object);
     std::size_t liveCount() const { return slots_.size() - freeSlots_.size(); }

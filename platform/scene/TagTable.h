@@ -24,6 +24,8 @@ public:
 private:
     // A scene uses a handful of tags, so a look along the list beats hashing the name.
     std::vector<std::string> names_;
+    // Scripts ask for the same tag frame after frame: the one last found is tried first.
+    mutable TagId lastFound_ = kUntagged;
 };
 
 }  // namespace orbitra

@@ -22,10 +22,7 @@ const Transform* Transform::parentTransform() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
-const Transform::WorldPose& Transform::world() const {
-    if (!dirty_) {
-        return world_;
-    }
+const Transform::WorldPose& Transform::refreshedWorld() const {
     const Transform* parent = parentTransform();
     if (parent == nullptr || !parent->dirty_) {
         refreshWorld();

@@ -50,7 +50,7 @@ void eraseDead(std::vector<T*>& list) {
 
 }  // namespace
 
-World::World(Engine& engine) : engine_(&engine) {}
+World::World(Engine& engine) : engine_(&engine), contacts_(&engine.contacts()) {}
 
 World::~World() { destroyAll(); }
 
@@ -77,6 +77,7 @@ GameObject& World::makeObject(std::string_view name, GameObject* parent, std::st
         byTag_.resize(tagId + 1);
     }
     byTag_[tagId].push_back(&object);
+    tagChanged(tagId);
     return object;
 }
 
@@ -162,12 +163,12 @@ void World::registerComponent(Component& component) {
         case ComponentKind::Collider: {
             auto& collider = static_cast<Collider&>(component);
             object.colliders_.push_back(&collider);
-            engine_->contacts().add(collider);
+            contacts_->add(collider);
             break;
         }
         case ComponentKind::RigidBody:
             object.hasRigidBody_ = true;
-            engine_->contacts().bodyAdded(object);
+            contacts_->bodyAdded(object);
             break;
         case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
         case ComponentKind::Canvas:
@@ -178,8 +179,6 @@ void World::registerComponent(Component& component) {
         case ComponentKind::Other: break;
     }
 }
-
-void World::noteMoved(GameObject& object) { engine_->contacts().moved(object); }
 
 void World::noteUiChange(const GameObject& object) {
     if (object.underCanvas_) {
@@ -251,6 +250,7 @@ void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vecto
             continue;
         }
         object->activeInHierarchy_ = active;
+        tagChanged(object->tag_);
         if (active) {
             object->shownAt_ = engine_->time();
             activated.push_back(object);
@@ -289,6 +289,7 @@ void World::markDead(GameObject& root) {
         GameObject* object = pending.back();
         pending.pop_back();
         object->alive_ = false;
+        tagChanged(object->tag_);
         dead_.push_back(object);
         for (Behaviour* behaviour : object->behaviours_) {
             engine_->routines().cancel(*behaviour);
@@ -310,18 +311,13 @@ void World::reclaim() {
     if (dead_.empty()) {
         return;
     }
-    eraseDead(objects_);
+    eraseDeadObjects();
     eraseDead(behaviours_);
     eraseDead(stepping_);
     eraseDead(pendingStart_);
     eraseDead(animators_);
     eraseDead(canvases_);
-    for (auto& list : byClass_) {
-        eraseDead(list);
-    }
-    for (auto& list : byTag_) {
-        eraseDead(list);
-    }
+    eraseDeadFromIndexes();
     std::vector<GameObject*> dead;
     dead.swap(dead_);
     for (GameObject* object : dead) {
@@ -332,10 +328,43 @@ void World::reclaim() {
     }
 }
 
+// The objects are in creation order, so the dead lie between the oldest and the newest of them
+// (mostly one segment, made together): only that stretch is looked through.
+void World::eraseDeadObjects() {
+    const auto [oldest, newest] = std::minmax_element(
+        dead_.begin(), dead_.end(), [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    const auto first = std::lower_bound(objects_.begin(), objects_.end(), (*oldest)->id_,
+                                        [](const GameObject* o, uint32_t id) { return o->id_ < id; });
+    const auto last = std::upper_bound(first, objects_.end(), (*newest)->id_,
+                                       [](uint32_t id, const GameObject* o) { return id < o->id_; });
+    objects_.erase(std::remove_if(first, last, [](const GameObject* o) { return !o->alive_; }), last);
+}
+
+void World::eraseDeadFromIndexes() {
+    deadClasses_.clear();
+    deadTags_.clear();
+    for (const GameObject* object : dead_) {
+        deadTags_.push_back(object->tag_);
+        for (const Behaviour* behaviour : object->behaviours_) {
+            deadClasses_.push_back(behaviour->classInfo_->id);
+        }
+    }
+    const auto eraseFrom = [](auto& lists, std::vector<std::size_t>& ids) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (const std::size_t id : ids) {
+            eraseDead(lists[id]);
+        }
+    };
+    eraseFrom(byClass_, deadClasses_);
+    eraseFrom(byTag_, deadTags_);
+}
+
 void World::forget(GameObject& object) {
     for (Collider* collider : object.colliders_) {
-        engine_->contacts().remove(*collider);
+        contacts_->remove(*collider);
     }
+    contacts_->forget(object);
 }
 
 Behaviour* World::findFirst(ClassId cls) const {
@@ -370,12 +399,17 @@ GameObject* World::findWithTag(std::string_view tag) const {
     if (!tags_.find(tag, id) || id >= byTag_.size()) {
         return nullptr;
     }
-    for (GameObject* object : byTag_[id]) {
-        if (object->alive_ && object->activeInHierarchy_) {
-            return object;
-        }
+    if (tagAnswers_.size() < byTag_.size()) {
+        tagAnswers_.resize(byTag_.size());
     }
-    return nullptr;
+    TagAnswer& answer = tagAnswers_[id];
+    if (!answer.known) {
+        const auto& tagged = byTag_[id];
+        const auto found = std::find_if(tagged.begin(), tagged.end(),
+                                        [](const GameObject* o) { return o->alive_ && o->activeInHierarchy_; });
+        answer = {found == tagged.end() ? nullptr : *found, true};
+    }
+    return answer.object;
 }
 
 Camera* World::mainCamera() const {
@@ -445,7 +479,9 @@ void World::advanceAnimations(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         AnimationPlayer* animator = animators_[i];
         const GameObject& object = animator->gameObject();
-        if (animator->enabled && object.alive_ && object.activeInHierarchy_) {
+        // Most players are not playing, and advancing one changes nothing: it is asked first, so
+        // their objects are not read.
+        if (animator->isPlaying() && animator->enabled && object.alive_ && object.activeInHierarchy_) {
             animator->advance(deltaTime);
         }
     }

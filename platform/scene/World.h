@@ -10,6 +10,7 @@
 #include "orbitra/ClassInfo.h"
 #include "orbitra/GameObject.h"
 #include "orbitra/Render.h"
+#include "physics/ContactSystem.h"
 #include "scene/ObjectTable.h"
 #include "scene/TagTable.h"
 
@@ -103,7 +104,8 @@ private:
     };
     GameObject& build(const PrefabDesc& desc, const PrefabDesc* prefab, const Placement* rootPlacement);
     void registerComponent(Component& component);
-    void noteMoved(GameObject& object);
+    // Inline, as moving pieces come here every frame.
+    void noteMoved(GameObject& object) { contacts_->moved(object); }
     // Counts a change to the object's subtree when it lies under a canvas.
     void noteUiChange(const GameObject& object);
     void markUnderCanvas(GameObject& root);
@@ -115,8 +117,12 @@ private:
     // The creation step of an enabled, awake behaviour on a live, active object, once.
     void startIfReady(Behaviour& behaviour);
     void forget(GameObject& object);
+    void eraseDeadObjects();
+    // Drops the dead from the per-class and per-tag lists they were on, and only those.
+    void eraseDeadFromIndexes();
 
     Engine* engine_;
+    ContactSystem* contacts_;
     ObjectTable table_;
     TagTable tags_;
     RenderSettings renderSettings_;
@@ -129,10 +135,25 @@ private:
     std::vector<Behaviour*> stepping_;
     std::vector<std::vector<Behaviour*>> byClass_;
     std::vector<std::vector<GameObject*>> byTag_;
+    // findWithTag's answer for each tag, kept until an object with that tag is made, switched on or
+    // off (itself or through an ancestor) or destroyed: scripts ask for the same tags every frame.
+    struct TagAnswer {
+        GameObject* object = nullptr;
+        bool known = false;
+    };
+    mutable std::vector<TagAnswer> tagAnswers_;
+    void tagChanged(TagId tag) {
+        if (tag < tagAnswers_.size()) {
+            tagAnswers_[tag].known = false;
+        }
+    }
     std::vector<Behaviour*> pendingStart_;
     std::vector<AnimationPlayer*> animators_;
     std::vector<Canvas*> canvases_;
     std::vector<GameObject*> dead_;
+    // Scratch for reclaiming, kept between frames: the classes and tags the dead were indexed by.
+    std::vector<std::size_t> deadClasses_;
+    std::vector<std::size_t> deadTags_;
 };
 
 }  // namespace orbitra

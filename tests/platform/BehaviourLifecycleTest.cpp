@@ -176,10 +176,14 @@ TEST_F(LifecycleTest, FindSeesOnlyLiveActiveObjects) {
     EXPECT_EQ(world.findWithTag("no such tag"), nullptr);
     GameObject& parent = object("parent");
     GameObject& child = h.world().createObject("child", &parent, "pivot");
+    // Each answer holds only until an object with the tag is made, switched or destroyed.
+    EXPECT_EQ(world.findWithTag("pivot"), &child);
     parent.setActive(false);
     EXPECT_EQ(world.findWithTag("pivot"), nullptr);
     parent.setActive(true);
     EXPECT_EQ(world.findWithTag("pivot"), &child);
+    first.setActive(true);
+    EXPECT_EQ(world.findWithTag("pivot"), &first);
 }
 
 TEST_F(LifecycleTest, HandlesToADestroyedObjectReadAsNone) {

@@ -254,6 +254,28 @@ TEST_F(ContactTest, OnlyAChangedTransformMoves) {
     EXPECT_EQ(frame(), (Events{"player:enter gate", "gate:enter player"}));
 }
 
+// Colliders far from every body keep only their extent along the track; whole bounds are made when
+// a body's sweep reaches them: a bar turned into the body's reach, a collider that became a body
+// since, and one that moved and was destroyed in the same frame (its storage gone by the next step).
+TEST_F(ContactTest, CollidersFarFromEveryBodyAreMetOnceTheyReachOne) {
+    std::vector<GameObject*> posts = postRow();
+    GameObject& bar = box("bar", {0, 0, 30}, true, false, {1, 1, 9});
+    GameObject& player = box("player", {3, 0, 52.5f}, true, true);
+    GameObject& late = box("late", {0, 0, 80}, true, false);
+    EXPECT_EQ(frame(), Events{});
+    bar.transform().setPosition({0, 0, 52.5f});
+    bar.transform().setEulerAngles({0, 90, 0});
+    late.transform().setPosition({0, 0, 81});
+    posts[3]->transform().setPosition({0, 0, 52.5f});
+    h.world().destroy(*posts[3]);
+    EXPECT_EQ(frame(), (Events{"bar:enter player", "player:enter bar"}));
+    late.addComponent<RigidBody>();
+    late.transform().setPosition({0, 0, 90.5f});
+    EXPECT_EQ(frame(), (Events{"post18:enter late", "late:enter post18"}));
+    player.transform().setPosition({0, 0, 200});
+    EXPECT_EQ(frame(), (Events{"bar:exit player", "player:exit bar"}));
+}
+
 TEST_F(ContactTest, AHandlerMayDestroyTheOtherObject) {
     h.classes.add<Eater>();
     GameObject& eater = box("eater", {0, 0, 0}, true, true);

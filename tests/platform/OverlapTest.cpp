@@ -284,6 +284,22 @@ TEST(OverlapTest, BoundsOfAQuarterTurnedBoxSwapTheExtents) {
     }
 }
 
+// The sweep along the track reads the z extent alone for most colliders: it must be the very
+// numbers of the whole bounds, or a touching pair could be culled.
+TEST(OverlapTest, TheZSpanIsTheBoundsAlongZ) {
+    const Vec3 turns[] = {{0, 0, 0}, {90, 0, 0}, {0, 33, 0}, {17, 250, -61}, {45, 45, 45}, {0, 0, 179.9f}};
+    for (const Vec3& degrees : turns) {
+        SCOPED_TRACE(testing::Message() << "euler " << degrees.x << ", " << degrees.y << ", " << degrees.z);
+        const OrientedBox box{{-3.25f, 1.5f, 1234.5f}, Quat::fromEuler(degrees), {0.3f, 2.7f, 11.0f}};
+        const ZSpan span = zSpanOf(box);
+        EXPECT_EQ(span.near, boundsOf(box).min.z);
+        EXPECT_EQ(span.far, boundsOf(box).max.z);
+    }
+    const Sphere sphere{{1.0f, -2.0f, 987.25f}, 3.3f};
+    EXPECT_EQ(zSpanOf(sphere).near, boundsOf(sphere).min.z);
+    EXPECT_EQ(zSpanOf(sphere).far, boundsOf(sphere).max.z);
+}
+
 TEST(OverlapTest, BoundsOfASphere) {
     const Aabb bounds = boundsOf(Sphere{{1.0f, -2.0f, 3.0f}, 0.5f});
     expectNear({0.5f, -2.5f, 2.5f}, bounds.min, kTightBounds);

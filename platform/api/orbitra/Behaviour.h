@@ -14,6 +14,7 @@
 #include "orbitra/ClassInfo.h"
 #include "orbitra/Component.h"
 #include "orbitra/EngineError.h"
+#include "orbitra/GameObject.h"
 #include "orbitra/Routine.h"
 #include "orbitra/Value.h"
 
@@ -52,7 +53,8 @@ public:
     ComponentKind kind() const override { return ComponentKind::Behaviour; }
 
     const ClassInfo& classInfo() const { return *classInfo_; }
-    Transform& transform() const;
+    // Inline: scripts reach their transform many times a frame.
+    Transform& transform() const { return gameObject().transform(); }
 
     // Time: the fixed frame time, and engine time since the start (frames / fps).
     float deltaTime() const;

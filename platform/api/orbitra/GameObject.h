@@ -100,7 +100,13 @@ private:
     friend class ContactSystem;
 
     Component& attachQuietly(std::unique_ptr<Component> component);
-    void transformChanged();
+    // Called for every object a transform change reaches; only one with colliders is queued.
+    void transformChanged() {
+        if (!colliders_.empty() && !boundsQueued_) {
+            queueBounds();
+        }
+    }
+    void queueBounds();
 
     World* world_;
     std::string name_;

@@ -7,6 +7,7 @@
 
 #include "math/Vec3.h"
 #include "orbitra/Component.h"
+#include "orbitra/GameObject.h"
 
 namespace orbitra {
 
@@ -21,8 +22,12 @@ public:
     Vec3 center;
     bool isTrigger = false;
 
-    // Enabled, on a live object that is active in the hierarchy.
-    bool participates() const;
+    // Enabled, on a live object that is active in the hierarchy. Inline: the contact step asks it
+    // of every body and every collider a body reaches, each frame.
+    bool participates() const {
+        const GameObject& object = gameObject();
+        return enabled && object.alive() && object.activeInHierarchy();
+    }
 
 protected:
     explicit Collider(Shape shape) : shape_(shape) {}

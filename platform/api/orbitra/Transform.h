@@ -56,7 +56,10 @@ private:
         Vec3 scale = Vec3::one();
         uint32_t version = 0;
     };
-    const WorldPose& world() const;
+    // Inline, as scripts and the contact step read world values many times a frame, nearly
+    // always up to date.
+    const WorldPose& world() const { return dirty_ ? refreshedWorld() : world_; }
+    const WorldPose& refreshedWorld() const;
     // Recomputes the world pose from the parent's, which must be up to date.
     void refreshWorld() const;
     const Transform* parentTransform() const;
