@@ -31,7 +31,7 @@ public:
     struct Text {
         const GameObject* object = nullptr;
         std::string text;
-        UiRect box;         // the label's rectangle; for a world text, its ink
+        UiRect box;         // its plate's rectangle when it stands on one, else its ink
         UiRect ink;         // the glyphs' outlines, their distance-field margins left out
         float size = 0.0f;  // the em height it is set in, canvas units
         Rgba color;

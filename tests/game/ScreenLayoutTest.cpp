@@ -209,7 +209,8 @@ protected:
             boxes.push_back({target.object, target.rect, target.object->name()});
         }
         for (const ScreenLayout::Text& text : layout.texts()) {
-            boxes.push_back({text.object, text.ink, nameOf(text)});
+            // A text on a plate takes the plate's room.
+            boxes.push_back({text.object, text.box, nameOf(text)});
         }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
