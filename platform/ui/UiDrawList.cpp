@@ -162,7 +162,11 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
                 label->bold);
     }
     for (std::size_t i = firstItem; i < items_.size(); ++i) {
-        std::visit([&](auto& item) { item.source = &object; }, items_[i]);
+        if (auto* quad = std::get_if<SpriteQuad>(&items_[i])) {
+            quad->source = &object;
+        } else {
+            std::get<TextRun>(items_[i]).source = &object;
+        }
     }
 }
 
