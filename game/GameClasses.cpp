@@ -2,6 +2,7 @@
 
 #include "ads/PreloadAds.h"
 #include "ads/ZoneAds.h"
+#include "flow/continuePrice.h"
 #include "flow/gameManager.h"
 #include "flow/resultSummary.h"
 #include "flow/storeManager.h"
@@ -49,6 +50,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registry.add<timerScript>();
     registry.add<resultSummary>();
     registry.add<watchReplay>();
+    registry.add<continuePrice>();
     registry.add<rotatePivot>();
     registry.add<playerHolder>();
     registry.add<cameraFollow>();

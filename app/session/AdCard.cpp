@@ -12,8 +12,8 @@ namespace orbitra::session {
 namespace {
 
 constexpr Rgba kInk{0.16f, 0.2f, 0.3f, 1.0f};
-constexpr Rgba kSoftInk{0.45f, 0.5f, 0.6f, 1.0f};
-constexpr Rgba kAccent{0.18f, 0.62f, 0.95f, 1.0f};
+constexpr Rgba kSoftInk{0.3f, 0.34f, 0.45f, 1.0f};
+constexpr Rgba kAccent{0.08f, 0.36f, 0.7f, 1.0f};
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void AdCard::draw(GlUiRenderer& ui, double now) const {
     const int left = secondsLeft(now);
     ui.drawOverlayPanel("dim", ui.canvasRect(), {1, 1, 1, 1});
     ui.drawOverlayPanel("card", {{60, 300}, {600, 680}}, {1, 1, 1, 1});
-    ui.drawOverlayText("ADVERTISEMENT", {{60, 330}, {600, 50}}, 26, kSoftInk, true);
+    ui.drawOverlayText("ADVERTISEMENT", {{60, 330}, {600, 50}}, 28, kSoftInk, true);
     ui.drawOverlayText("ORBITRA", {{60, 420}, {600, 110}}, 84, kAccent, true);
     ui.drawOverlayText("One finger. Endless orbit.", {{60, 530}, {600, 60}}, 32, kInk, false);
     ui.drawOverlayPanel("diamondIcon", {{300, 620}, {120, 120}}, {1, 1, 1, 1});

@@ -10,14 +10,11 @@
 #include "scene/World.h"
 #include "ui/CanvasArea.h"
 #include "ui/FontAtlas.h"
+#include "ui/WorldTextPlacement.h"
 
 namespace orbitra {
 
 namespace {
-
-// World text is laid out at this size, then scaled to its world height.
-constexpr float kWorldLayoutSize = 100.0f;
-constexpr UiRect kWorldLayoutBox{{-1e5f, -1e5f}, {2e5f, 2e5f}};
 
 // Both faces in one texture, the regular above the bold, so any text is one texture read.
 GLuint uploadAtlases(const FontAtlas& regular, const FontAtlas& bold) {
@@ -45,14 +42,6 @@ Mat4 canvasProjection(UiRect area) {
                               -1.0f, 1.0f);
 }
 
-// From layout coordinates (y down, laid out at kWorldLayoutSize) to the text's place in the world.
-Mat4 worldTextPlacement(const GameObject& object, const WorldText& text, const FontAtlas& font) {
-    const Transform& transform = object.transform();
-    const float perUnit = text.size / (font.capHeight() * kWorldLayoutSize);
-    return Mat4::trs(transform.position(), transform.rotation(), transform.lossyScale()) *
-           Mat4::scaling({perUnit, -perUnit, 1.0f});
-}
-
 }  // namespace
 
 GlUiRenderer::GlUiRenderer(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold)
@@ -78,8 +67,9 @@ void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection,
             continue;
         }
         list_.clear();
-        list_.addText(text->text, kWorldLayoutBox, kWorldLayoutSize, TextAlign::Center, text->color, text->bold);
-        const Mat4 placement = worldTextPlacement(*object, *text, list_.font(text->bold));
+        list_.addText(text->text, WorldTextPlacement::kLayoutBox, WorldTextPlacement::kLayoutSize, TextAlign::Center,
+                      text->color, text->bold);
+        const Mat4 placement = WorldTextPlacement::of(*object, *text, list_.font(text->bold));
         for (const UiDrawItem& item : list_.items()) {
             batch_.addText(std::get<TextRun>(item), list_.glyphs(), placement);
         }

@@ -191,7 +191,9 @@ void registerUi(ClassRegistry& r) {
                 [](Image& i, const std::string& word) { i.fillDirection = kFillWords.parse(word); })
             .field("blocksPresses", &Image::blocksPresses)
             .field("fadeOut", &Image::fadeOut)
-            .atLeast(0.0f);
+            .atLeast(0.0f)
+            .field("track", &Image::track)
+            .sprite();
     });
     r.addComponent<Button>([](ClassBuilder<Button>& b) {
         b.field("interactable", &Button::interactable)

@@ -11,6 +11,8 @@
 
 namespace orbitra {
 
+class GameObject;
+
 // A sprite to draw in a rectangle of the canvas, tinted by its image's colour.
 struct SpriteQuad {
     UiRect rect;
@@ -21,6 +23,8 @@ struct SpriteQuad {
     FillDirection fillDirection = FillDirection::Horizontal;
     // How far a pressed control has sunk; its shadow stays where it was.
     float pressDrop = 0.0f;
+    // The UI object it shows; nullptr for a front end's own panels.
+    const GameObject* source = nullptr;
 
     // The part of the rectangle a horizontal fill (from the left) or a vertical one (from the
     // bottom) shows. A radial fill shows a sector, clockwise from the top, cut by the shader.
@@ -46,6 +50,8 @@ struct TextRun {
     bool bold = false;
     Rgba shadow{};  // transparent for none
     Vec2 shadowOffset;
+    float pixelSize = 0.0f;  // the em height it was set in, after any shrinking to fit
+    const GameObject* source = nullptr;
 };
 
 using UiDrawItem = std::variant<SpriteQuad, TextRun>;

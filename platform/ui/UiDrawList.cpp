@@ -1,6 +1,7 @@
 #include "ui/UiDrawList.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "data/AssetLibrary.h"
 #include "engine/Engine.h"
@@ -128,19 +129,25 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
     }
     // Nothing wholly transparent is drawn (a faded-out shine, a hidden caption): on a software
     // renderer every covered pixel costs, seen or not.
-    const bool drawsImage = image != nullptr && image->enabled && image->fillAmount() > 0.0f && imageColor.a > 0.0f;
+    const bool showsImage = image != nullptr && image->enabled && imageColor.a > 0.0f;
+    const bool drawsTrack = showsImage && !image->track.empty();
+    const bool drawsImage = showsImage && image->fillAmount() > 0.0f;
     const bool drawsLabel = label != nullptr && label->enabled && !label->text.empty() && label->color.a > 0.0f;
-    if (!drawsImage && !drawsLabel) {
+    if (!drawsTrack && !drawsImage && !drawsLabel) {
         return;
     }
     const std::optional<UiRect> laidOut = ui.rectOf(object);
     if (!laidOut) {
         return;
     }
+    const std::size_t firstItem = items_.size();
     const ControlLook look = lookOf(object, pressed);
     const Growth growth = growthOf(ui, object);
     UiRect rect = grown(scaledRect(*laidOut, object), growth.centre, growth.factor);
     rect.origin.y += look.drop;
+    if (drawsTrack) {
+        addSprite(image->track, rect, Rgba::white());
+    }
     if (drawsImage) {
         // A sprite name set at run time that names nothing draws as a plain rectangle.
         items_.emplace_back(SpriteQuad{rect, assets_->sprite(image->sprite), imageColor, look.image,
@@ -153,6 +160,13 @@ void UiDrawList::addObject(const UiSystem& ui, const GameObject& object, const B
         const float textScale = object.transform().lossyScale().y * growth.factor;
         addText(label->text, rect, label->fontSize * textScale, label->align, look.text.apply(label->color),
                 label->bold);
+    }
+    for (std::size_t i = firstItem; i < items_.size(); ++i) {
+        if (auto* quad = std::get_if<SpriteQuad>(&items_[i])) {
+            quad->source = &object;
+        } else {
+            std::get<TextRun>(items_[i]).source = &object;
+        }
     }
 }
 
@@ -167,7 +181,7 @@ void UiDrawList::addText(std::string_view text, UiRect rect, float size, TextAli
     if (glyphs_.size() == first) {
         return;
     }
-    TextRun run{first, glyphs_.size() - first, color, bold, {}, {}};
+    TextRun run{first, glyphs_.size() - first, color, bold, {}, {}, laidOut.pixelSize, nullptr};
     if (luminance(color) > kShadowedLuminance) {
         run.shadow = {kTextShadow.r, kTextShadow.g, kTextShadow.b, kTextShadow.a * color.a};
         run.shadowOffset = Vec2{0.4f, 1.0f} * (laidOut.pixelSize * kShadowDrop);

@@ -30,9 +30,9 @@ public:
     static constexpr ColorAdjust kPressedImage{0.82f, 1.0f, 1.0f};
     static constexpr ColorAdjust kInactiveImage{0.8f, 0.2f, 1.0f};
     static constexpr ColorAdjust kInactiveText{1.0f, 0.3f, 0.55f};
-    // An option not chosen, or a button waiting to be ready: paler, still in its own hue, so that
-    // it does not read as switched off.
-    static constexpr ColorAdjust kPaleImage{1.08f, 0.4f, 0.8f};
+    // An option not chosen, or a button waiting to be ready: muted, still in its own hue, so that
+    // it does not read as switched off, and dark enough that white text on it stays readable.
+    static constexpr ColorAdjust kPaleImage{0.92f, 0.5f, 1.0f};
     static constexpr ColorAdjust kPaleText{1.0f, 1.0f, 0.9f};
     // Text lighter than this casts a shadow, dropped by this share of its size.
     static constexpr float kShadowedLuminance = 0.7f;

@@ -116,7 +116,7 @@ TEST_P(DesktopScreenShapeTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdge
     const Layout layout = expectedLayout(static_cast<float>(aspect.height));
     // The bottom buttons keep their margin from the window's bottom edge, whatever its height.
     EXPECT_NEAR(layout.moreGamesButton.origin.y + layout.moreGamesButton.size.y,
-                static_cast<float>(aspect.height) - 102.0f, 0.5f);
+                static_cast<float>(aspect.height) - 80.0f, 0.5f);
 
     for (const char* name : {"main.png", "run.png", "continue.png", "game-over.png", "level-cleared.png"}) {
         SCOPED_TRACE(name);
@@ -127,10 +127,10 @@ TEST_P(DesktopScreenShapeTest, EveryScreenFillsTheWindowWithItsControlsAtTheEdge
     expectPanel(main, layout.moreGamesButton, layout, "the MORE GAMES button");
     EXPECT_GT(main.share(layout.title,
                          [&](int x, int y) {
-                             return distance(main.at(x, y), {255, 255, 255}) <= 20;
+                             return distance(main.at(x, y), {26, 33, 69}) <= 24;
                          }),
               0.08)
-        << "the title";
+        << "the title, in the dark ink";
     {
         SCOPED_TRACE("the continue view");
         expectNoBandOverTheContinueView(loadShot(shots, "continue.png", run, aspect.height));

@@ -85,8 +85,8 @@ void expectSkyInFogColour(const Shot& s, const Expected& expected) {
 
 void expectMainScreenLayout(const Shot& s, const Expected& expected) {
     const Pixel fog = toPixel(expected.fog);
-    // The title's letters are white on the sky; the levels button is a solid panel.
-    EXPECT_GT(s.share(expected.title, [&](int x, int y) { return distance(s.at(x, y), {255, 255, 255}) <= 20; }), 0.08);
+    // The title's letters are in the dark ink on the sky; the levels button is a solid panel.
+    EXPECT_GT(s.share(expected.title, [&](int x, int y) { return distance(s.at(x, y), {26, 33, 69}) <= 24; }), 0.08);
     EXPECT_GT(s.share(expected.levelsButton, [&](int x, int y) { return distance(s.at(x, y), fog) > 40; }), 0.8);
 }
 

@@ -113,14 +113,14 @@ TEST(DesktopShopTest, TheShopShowsOwnedCharactersInColourAndLockedOnesBlackWithT
         EXPECT_GT(exit.share(at.yes,
                              [&](int x, int y) {
                                  const Pixel p = exit.at(x, y);
-                                 return p.r > 200 && p.b < 120 && p.r > p.g + 40;
+                                 return p.r > 150 && p.b < 80 && p.r > p.g + 60;
                              }),
                   0.5)
             << "YES is orange";
         EXPECT_GT(exit.share(at.no,
                              [&](int x, int y) {
                                  const Pixel p = exit.at(x, y);
-                                 return p.g > 150 && p.g > p.r + 40 && p.g > p.b + 40;
+                                 return p.g > 90 && p.g > p.r + 40 && p.g > p.b + 40;
                              }),
                   0.5)
             << "NO is green";

@@ -1,7 +1,7 @@
 // The level table's rules, read from the game's own scene: sixty levels of three segments with a
 // hint each, no segment twice in a level, enough distinct segments, every obstacle piece in at
-// least two of them, moving pieces by level 5 and all of them by level 30, one in every level from
-// the fifth, no lesson in the endless draw, and hints that fit the main screen's width where the
+// least two of them, moving pieces by level 5 and all of them by level 30, a moving one in every
+// level from the fifth, no lesson in the endless draw, and hints that fit the main screen's width where the
 // level label shows them.
 
 #include <gtest/gtest.h>
@@ -146,6 +146,20 @@ TEST(LevelTableTest, EveryLevelFromTheFifthHasAMovingOrReactingPiece) {
         pieces.erase("tutorial");
         pieces.erase("colorLerp");
         EXPECT_FALSE(pieces.empty()) << "level " << level + 1;
+    }
+}
+
+// From level 5 every level has a piece that turns or moves, not only ones that react.
+TEST(LevelTableTest, EveryLevelFromTheFifthHasAMovingPiece) {
+    const LevelTable& table = levelTable();
+    for (std::size_t level = 4; level < kLevels; ++level) {
+        bool moving = false;
+        for (const PrefabDesc* segment : table.level(level)) {
+            for (const std::string& piece : piecesOf(*segment)) {
+                moving = moving || kMovingPieces.count(piece) != 0;
+            }
+        }
+        EXPECT_TRUE(moving) << "level " << level + 1;
     }
 }
 

@@ -106,6 +106,23 @@ TEST_F(UiDrawListTest, FillsShowPartOfTheirRectangle) {
     EXPECT_EQ(build().items().size(), 2u);  // an empty bar draws nothing
 }
 
+TEST_F(UiDrawListTest, ABarsTrackDrawsBehindItHoweverLittleIsFilledAndGoesWithIt) {
+    Sprite track;
+    track.name = "track";
+    h.assets.addSprite(track);
+    bar->track = "track";
+    bar->setFillAmount(0.0f);
+    ASSERT_EQ(build().items().size(), 3u);
+    EXPECT_EQ(sprite(2).sprite, h.assets.sprite("track"));
+    EXPECT_EQ(sprite(2).rect.size, (Vec2{400, 30}));
+    bar->setFillAmount(0.5f);
+    ASSERT_EQ(build().items().size(), 4u);
+    EXPECT_EQ(sprite(2).sprite, h.assets.sprite("track")) << "the track lies under the fill";
+    EXPECT_EQ(sprite(3).fill, 0.5f);
+    bar->enabled = false;
+    EXPECT_EQ(build().items().size(), 2u) << "switched off, the bar leaves nothing behind";
+}
+
 TEST_F(UiDrawListTest, WhollyTransparentImagesAndLabelsDrawNothing) {
     bar->color.a = 0.0f;
     playLabel->color.a = 0.0f;

@@ -122,6 +122,9 @@ public:
     bool blocksPresses = false;
     // Seconds over which the image fades away each time it is shown (a flash); 0 for none.
     float fadeOut = 0.0f;
+    // A sprite drawn across the whole rectangle behind the image while the image is drawn: the
+    // track of a bar that fills, so that it goes when the image is switched off; empty for none.
+    std::string track;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
