@@ -15,7 +15,7 @@ constexpr Rgba kInk{0.16f, 0.18f, 0.24f, 1.0f};
 
 void ReplayBadge::draw(GlUiRenderer& ui) {
     const UiRect canvas = ui.canvasRect();
-    const UiRect badge{{canvas.origin.x + 250.0f, canvas.origin.y + 24.0f}, {220.0f, 64.0f}};
+    const UiRect badge{{canvas.origin.x + 264.0f, canvas.origin.y + 24.0f}, {192.0f, 64.0f}};
     ui.drawOverlayPanel("buttonOrange", badge, kPanel);
     ui.drawOverlayText("REPLAY", badge, 36, kWhite, true);
 }

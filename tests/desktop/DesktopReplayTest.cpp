@@ -37,7 +37,7 @@ double orangeAtTheTop(const PngImage& image) {
     const UiRect band{{width * 0.38f, 0.0f}, {width * 0.24f, static_cast<float>(image.height) * 0.08f}};
     return shot.share(band, [&](int x, int y) {
         const Pixel p = shot.at(x, y);
-        return p.r > 200 && p.g > 90 && p.g < 200 && p.b < 100;
+        return p.r > 150 && p.g > 40 && p.g * 10 < p.r * 7 && p.b < 60;
     });
 }
 
