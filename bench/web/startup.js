@@ -28,11 +28,7 @@ async function trace(browser, url) {
   const context = await browser.newContext({viewport: {width: 720, height: 1280}});
   const page = await context.newPage();
   if (throttled) {
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', {
-      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    await h.slowPhone(context, page);
   }
   await browser.startTracing(page, {categories: kCategories});
   await page.goto(url);

@@ -167,35 +167,49 @@ function pictureOf(page, png) {
   }, png.toString('base64'));
 }
 
-// Near-black (every channel at most 10) or near-white (every channel at least 235) pixels.
-const kTones = {black: {darkest: 0, lightest: 10}, white: {darkest: 235, lightest: 255}};
+// Each tone as the lowest and highest red, green and blue it takes: near black, near white, and
+// the orange of the game's orange buttons (the REPLAY badge).
+const kTones = {
+  black: {low: [0, 0, 0], high: [10, 10, 10]},
+  white: {low: [235, 235, 235], high: [255, 255, 255]},
+  orange: {low: [150, 40, 0], high: [255, 150, 60]},
+};
 
 // The share of pixels of a tone in each rectangle of a PNG, given as [x, y, width, height] in
 // fractions of the picture's size.
 function toneShares(page, png, rects, tone) {
   return page.evaluate(
-    async ([base64, boxes, {darkest, lightest}]) => {
+    async ([base64, boxes, {low, high}]) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
+      const inTone = (pixels, i) => [0, 1, 2].every((c) => pixels[i + c] >= low[c] && pixels[i + c] <= high[c]);
       return boxes.map(([x, y, w, h]) => {
         const left = Math.floor(x * bitmap.width);
         const top = Math.floor(y * bitmap.height);
         const width = Math.max(1, Math.floor(w * bitmap.width));
         const height = Math.max(1, Math.floor(h * bitmap.height));
         const pixels = context.getImageData(left, top, width, height).data;
-        let inTone = 0;
+        let count = 0;
         for (let i = 0; i < pixels.length; i += 4) {
-          const channels = [pixels[i], pixels[i + 1], pixels[i + 2]];
-          inTone += Math.min(...channels) >= darkest && Math.max(...channels) <= lightest ? 1 : 0;
+          count += inTone(pixels, i) ? 1 : 0;
         }
-        return inTone / (width * height);
+        return count / (width * height);
       });
     },
     [png.toString('base64'), rects, kTones[tone]],
   );
+}
+
+// A phone on a slow link, as the figures measure it: 10 Mbit/s with 40 ms of latency, its CPU 4 times slower.
+async function slowPhone(context, page) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
 }
 
 module.exports.openGame = openGame;
@@ -208,6 +222,7 @@ module.exports.clickCanvas = clickCanvas;
 module.exports.shot = shot;
 module.exports.pictureOf = pictureOf;
 module.exports.toneShares = toneShares;
+module.exports.slowPhone = slowPhone;
 
 // The server over build/web and the browser a test file's tests share: started before its first
 // test, closed after its last; `use` is handed them ({browser, url}) once they are up.

@@ -30,22 +30,9 @@ function nativeReplay() {
 }
 
 // The share of the badge's orange in the band at the top of the picture, where the badge is.
-function orangeAtTheTop(page, png) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const left = Math.floor(bitmap.width * 0.38);
-    const width = Math.floor(bitmap.width * 0.24);
-    const pixels = context.getImageData(left, 0, width, Math.floor(bitmap.height * 0.08)).data;
-    let orange = 0;
-    for (let i = 0; i < pixels.length; i += 4) {
-      orange += pixels[i] > 200 && pixels[i + 1] > 90 && pixels[i + 1] < 200 && pixels[i + 2] < 100 ? 1 : 0;
-    }
-    return orange / (pixels.length / 4);
-  }, png.toString('base64'));
+async function orangeAtTheTop(page, png) {
+  const [share] = await h.toneShares(page, png, [[0.38, 0, 0.24, 0.08]], 'orange');
+  return share;
 }
 
 test('a replay in the address plays under the badge, frame for frame as the native side recorded it', async () => {
