@@ -78,12 +78,14 @@ int run(const std::vector<std::string>& args) {
         return orbitra::replay::runHeadlessReplay(options, replayFile, classes, std::cout, std::cerr);
     }
     if (autoplay.autoplay) {
-        bool recorded = recordFile.empty();
-        const int status = orbitra::tools::runAutoplay(
-            options, autoplay, classes, std::cout, std::cerr,
-            [&](orbitra::tools::LevelBot& bot, const orbitra::tools::LevelSolution& solution) {
+        bool recorded = true;
+        orbitra::tools::ClearedLevel record;
+        if (!recordFile.empty()) {
+            record = [&](orbitra::tools::LevelBot& bot, const orbitra::tools::LevelSolution& solution) {
                 recorded = orbitra::replay::ReplayFile::save(recordFile, orbitra::replay::recordBotRun(bot, solution));
-            });
+            };
+        }
+        const int status = orbitra::tools::runAutoplay(options, autoplay, classes, std::cout, std::cerr, record);
         if (!recorded) {
             std::cerr << "orbitra: " << orbitra::oneLine(recordFile) << ": the replay could not be written\n";
             return 1;

@@ -1,5 +1,6 @@
 // `orbitra --headless --replay FILE`, the real program: a recorded run prints its outcome as one
 // JSON line; a refused file prints one line on stderr, nothing on stdout, exits 2 and writes nothing.
+// And the bot's clearing run, kept as a replay only when --record-replay names a file.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "replay/ReplayFile.h"
+#include "support/BuildKind.h"
 #include "support/ExecProgram.h"
 #include "support/ProcessStartFields.h"
 #include "support/RecordedRun.h"
@@ -38,7 +40,7 @@ std::string readAll(int fd) {
 }
 
 // Runs the program with its output and errors to files of their own (small, so read after it ends).
-Ran runReplay(const fs::path& folder, const fs::path& file) {
+Ran runProgram(const fs::path& folder, std::vector<std::string> args) {
     const fs::path out = folder / "out.txt";
     const fs::path err = folder / "err.txt";
     const pid_t pid = fork();
@@ -46,13 +48,17 @@ Ran runReplay(const fs::path& folder, const fs::path& file) {
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        execProgram(ORBITRA_BINARY,
-                    {"--headless", "--replay", file.string(), "--data-dir", (folder / "data").string()});
+        args.insert(args.end(), {"--data-dir", (folder / "data").string()});
+        execProgram(ORBITRA_BINARY, args);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(open(out.c_str(), O_RDONLY)),
             readAll(open(err.c_str(), O_RDONLY))};
+}
+
+Ran runReplay(const fs::path& folder, const fs::path& file) {
+    return runProgram(folder, {"--headless", "--replay", file.string()});
 }
 
 class ReplayRunnerTest : public ::testing::Test {
@@ -95,6 +101,23 @@ TEST_F(ReplayRunnerTest, ARefusedReplayExitsTwoWithOneLineAndWritesNothing) {
     EXPECT_EQ(ran.err.rfind("orbitra: " + file.string() + ": ", 0), 0u) << ran.err;
     EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
     EXPECT_FALSE(fs::exists(folder_ / "data")) << "a replay writes nothing";
+}
+
+TEST_F(ReplayRunnerTest, TheBotsRunIsKeptOnlyWhenAFileIsNamed) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "two searches of the bot: the optimised build runs them";
+    }
+    const Ran unrecorded = runProgram(folder_, {"--headless", "--autoplay", "--level", "1"});
+    EXPECT_EQ(unrecorded.status, 0) << unrecorded.err;
+    EXPECT_EQ(unrecorded.err, "");
+
+    const fs::path file = folder_ / "bot.replay";
+    const Ran recorded = runProgram(folder_, {"--headless", "--autoplay", "--level", "1", "--record-replay", file});
+    EXPECT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_EQ(recorded.out, unrecorded.out) << "the same bot run either way";
+    const Ran replayed = runReplay(folder_, file);
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find(R"("cleared":true)"), std::string::npos) << replayed.out;
 }
 
 }  // namespace
