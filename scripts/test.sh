@@ -101,9 +101,17 @@ run_both() {  # FOLDER NAME ARGS...: the same run by both runners, each with a f
     local check=$1 name=$2
     shift 2
     mkdir "$check/$name-native" "$check/$name-web"
-    ./build/release/orbitra "$@" --data-dir "$check/$name-native" >"$check/$name-native.out" \
-        2>"$check/$name-native.err"
-    node build/web/orbitra.js "$@" --data-dir "$check/$name-web" >"$check/$name-web.out" 2>"$check/$name-web.err"
+    local side
+    for side in native web; do
+        local program=(./build/release/orbitra)
+        [ "$side" = web ] && program=(node build/web/orbitra.js)
+        if ! "${program[@]}" "$@" --data-dir "$check/$name-$side" >"$check/$name-$side.out" \
+            2>"$check/$name-$side.err"; then
+            echo "the $side runner's $name failed:"
+            tail -n 5 "$check/$name-$side.err"
+            return 1
+        fi
+    done
     # Standard error too, with the folder names made alike: the web build's store must work as well.
     sed -i "s|$check/$name-web|$check/$name-native|g" "$check/$name-web.err"
     local stream
