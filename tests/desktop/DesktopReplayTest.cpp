@@ -23,9 +23,7 @@ replay::Replay shortRun() {
     RecordedRun run;
     run.frames(1);
     run.engine().input().queueTouch();
-    EXPECT_TRUE(run.runUntil([&] { return run.continueShowing(); }, 1000));
-    run.engine().input().queueCall({"gameManager", "continueScreenNo"});
-    run.frames(1);
+    EXPECT_TRUE(run.declineTheNextContinue(1000));
     EXPECT_TRUE(run.runEnded());
     return *run.replay();
 }

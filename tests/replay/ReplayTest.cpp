@@ -73,9 +73,7 @@ TEST_F(ReplayTest, ARunAfterAnotherStartsWhereItsSceneStarted) {
     for (int runs = 0; runs < 2; ++runs) {
         session.frames(3);
         input.queueTouch();
-        ASSERT_TRUE(session.runUntil([&] { return session.continueShowing(); }, 100000));
-        input.queueCall({"gameManager", "continueScreenNo"});
-        session.frames(1);
+        ASSERT_TRUE(session.declineTheNextContinue(100000));
         ASSERT_TRUE(session.runEnded());
         if (runs == 0) {
             input.queueCall({"gameManager", "loadMainScene"});
@@ -199,9 +197,7 @@ TEST_F(ReplayTest, WatchOnAResultCardAsksForTheRunAndChangesNothingElse) {
     Input& input = session.engine().input();
     session.frames(3);
     input.queueTouch();
-    ASSERT_TRUE(session.runUntil([&] { return session.continueShowing(); }, 100000));
-    input.queueCall({"gameManager", "continueScreenNo"});
-    session.frames(1);
+    ASSERT_TRUE(session.declineTheNextContinue(100000));
     ASSERT_TRUE(session.runEnded());
     const GameObject* watch = session.engine().world().findByName("gameOverWatchBtn");
     ASSERT_NE(watch, nullptr);

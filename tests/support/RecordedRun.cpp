@@ -48,6 +48,13 @@ bool RecordedRun::continueShowing() {
     return manager != nullptr && manager->continueScreen->activeSelf();
 }
 
+bool RecordedRun::declineTheNextContinue(int limit) {
+    const bool came = runUntil([&] { return continueShowing(); }, limit);
+    engine().input().queueCall({"gameManager", "continueScreenNo"});
+    frames(1);
+    return came;
+}
+
 replay::Replay recordEndlessRun(double seconds) {
     RecordedRun run({{"endless", 1}, {"totalDiamonds", 1000}});
     Input& input = run.engine().input();
@@ -71,9 +78,7 @@ replay::Replay recordEndlessRun(double seconds) {
             input.queueTouch();
         }
     }
-    run.runUntil([&] { return run.continueShowing(); }, 100000);
-    input.queueCall({"gameManager", "continueScreenNo"});
-    run.frames(1);
+    run.declineTheNextContinue(100000);
     return *run.replay();
 }
 

@@ -36,6 +36,9 @@ public:
     bool runUntil(const std::function<bool()>& until, int limit);
     void frames(int count);
     bool continueShowing();
+    // Runs until the continue card is up (or `limit` frames pass), then declines it and runs the
+    // frame that ends the run; true when the card came.
+    bool declineTheNextContinue(int limit);
     bool runEnded() const { return replay_.has_value(); }
     const std::optional<replay::Replay>& replay() const { return replay_; }
 
