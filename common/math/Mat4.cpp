@@ -102,8 +102,10 @@ Vec3 Mat4::transformDirection(Vec3 d) const {
 
 Vec3 Mat4::project(Vec3 p) const {
     const Vec3 v = transformPoint(p);
-    const float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
+    const float w = projectiveW(p);
     return {v.x / w, v.y / w, v.z / w};
 }
+
+float Mat4::projectiveW(Vec3 p) const { return at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3); }
 
 }  // namespace orbitra

@@ -34,6 +34,9 @@ struct Mat4 {
     Vec3 transformDirection(Vec3 d) const;
     // The point after the projective divide (for projection matrices).
     Vec3 project(Vec3 p) const;
+    // The point's w before that divide: for a perspective view-projection, its depth in front of
+    // the eye.
+    float projectiveW(Vec3 p) const;
     const float* data() const { return m.data(); }
 };
 

@@ -68,7 +68,7 @@ GlUiBatch::~GlUiBatch() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlUiBatch::addSprite(const SpriteQuad& quad) {
+void GlUiBatch::addSprite(const SpriteQuad& quad, const Mat4& placement) {
     static const Sprite kPlain{};
     const Sprite& sprite = quad.sprite != nullptr ? *quad.sprite : kPlain;
     const Vec2 half = quad.rect.size * 0.5f;
@@ -110,7 +110,7 @@ void GlUiBatch::addSprite(const SpriteQuad& quad) {
     Vec3 positions[4];
     Vec2 locals[4];
     for (std::size_t c = 0; c < 4; ++c) {
-        positions[c] = {corners[c].x, corners[c].y, 0.0f};
+        positions[c] = placement.transformPoint({corners[c].x, corners[c].y, 0.0f});
         locals[c] = corners[c] - centre;
     }
     addQuad(variantFor(sprite, quad), look, positions, locals);

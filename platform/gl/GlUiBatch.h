@@ -26,9 +26,9 @@ public:
     void clear();
     bool empty() const { return vertices_.empty(); }
 
-    void addSprite(const SpriteQuad& quad);
-    // The run's glyphs; `placement` takes their canvas-like layout coordinates (x right, y down)
-    // to where they are drawn: the identity on a canvas, a pose in the world for 3D text.
+    // `placement` takes the canvas-like layout coordinates (x right, y down) of a sprite or a run's
+    // glyphs to where they are drawn: the identity on a canvas, a pose in the world for 3D text.
+    void addSprite(const SpriteQuad& quad, const Mat4& placement);
     void addText(const TextRun& run, const std::vector<GlyphQuad>& glyphs, const Mat4& placement);
 
     // Uploads and draws everything added since the last clear; `matrix` takes vertex positions

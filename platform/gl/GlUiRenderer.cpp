@@ -1,5 +1,6 @@
 #include "gl/GlUiRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -58,21 +59,23 @@ void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewp
     drawBatch(canvasProjection(area_), false);
 }
 
+// The texts are drawn far to near: they write no depth, so a nearer sign's plate must come last
+// to stand in front of a farther one's.
 void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection, bool sharp) {
-    batch_.clear();
+    worldTexts_.clear();
     for (const GameObject* object : world.objects()) {
         const WorldText* text = object->getComponent<WorldText>();
-        if (text == nullptr || !text->enabled || text->sharp != sharp || !object->alive() ||
-            !object->activeInHierarchy() || text->text.empty()) {
-            continue;
+        if (text != nullptr && text->enabled && text->sharp == sharp && object->alive() &&
+            object->activeInHierarchy() && !text->text.empty()) {
+            worldTexts_.push_back({viewProjection.projectiveW(object->transform().position()), object, text});
         }
-        list_.clear();
-        list_.addText(text->text, WorldTextPlacement::kLayoutBox, WorldTextPlacement::kLayoutSize, TextAlign::Center,
-                      text->color, text->bold);
-        const Mat4 placement = WorldTextPlacement::of(*object, *text, list_.font(text->bold));
-        for (const UiDrawItem& item : list_.items()) {
-            batch_.addText(std::get<TextRun>(item), list_.glyphs(), placement);
-        }
+    }
+    std::stable_sort(worldTexts_.begin(), worldTexts_.end(),
+                     [](const DepthOrdered& a, const DepthOrdered& b) { return a.depth > b.depth; });
+    batch_.clear();
+    for (const DepthOrdered& entry : worldTexts_) {
+        WorldTextPlacement::layOut(*entry.text, list_);
+        addListToBatch(WorldTextPlacement::of(*entry.object, *entry.text, list_.font(entry.text->bold)));
     }
     drawBatch(viewProjection, true);
 }
@@ -93,11 +96,15 @@ void GlUiRenderer::drawOverlayText(std::string_view text, UiRect rect, float siz
 
 void GlUiRenderer::batchList() {
     batch_.clear();
+    addListToBatch(Mat4::identity());
+}
+
+void GlUiRenderer::addListToBatch(const Mat4& placement) {
     for (const UiDrawItem& item : list_.items()) {
         if (const auto* quad = std::get_if<SpriteQuad>(&item)) {
-            batch_.addSprite(*quad);
+            batch_.addSprite(*quad, placement);
         } else {
-            batch_.addText(std::get<TextRun>(item), list_.glyphs(), Mat4::identity());
+            batch_.addText(std::get<TextRun>(item), list_.glyphs(), placement);
         }
     }
 }

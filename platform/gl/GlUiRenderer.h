@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gl/Gl.h"
 #include "gl/GlUiBatch.h"
@@ -18,6 +19,8 @@ namespace orbitra {
 
 class AssetLibrary;
 class FontAtlas;
+class GameObject;
+class WorldText;
 class World;
 
 // Draws the UI over whatever the bound framebuffer holds: the canvases (the world's canvas,
@@ -47,7 +50,10 @@ public:
     UiRect canvasRect() const { return area_; }
 
 private:
+    // The batch made afresh from the draw list, on the canvas.
     void batchList();
+    // Adds the draw list's items to the batch, carried by `placement` from layout coordinates.
+    void addListToBatch(const Mat4& placement);
     void drawBatch(const Mat4& matrix, bool depthTested);
 
     GlUiShader shader_;
@@ -56,6 +62,13 @@ private:
     UiRect area_ = canvasArea(Canvas::kReferenceSize.y);
     UiDrawList list_;
     GlUiBatch batch_;
+    // The world texts of the pass being drawn, with their depth in front of the camera.
+    struct DepthOrdered {
+        float depth;
+        const GameObject* object;
+        const WorldText* text;
+    };
+    std::vector<DepthOrdered> worldTexts_;
 };
 
 }  // namespace orbitra

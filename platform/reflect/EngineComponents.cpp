@@ -177,7 +177,10 @@ void registerUi(ClassRegistry& r) {
             .field("size", &WorldText::size)
             .atLeast(0.0f)
             .field("bold", &WorldText::bold)
-            .field("sharp", &WorldText::sharp);
+            .field("sharp", &WorldText::sharp)
+            .field("plate", &WorldText::plate)
+            .sprite()
+            .field("plateColor", &WorldText::plateColor);
     });
     r.addComponent<Image>([](ClassBuilder<Image>& b) {
         b.field("sprite", &Image::sprite)

@@ -1,6 +1,7 @@
 #include "ui/ScreenLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <variant>
@@ -44,6 +45,11 @@ bool covers(UiRect outer, UiRect inner) {
 }
 
 Vec2 centreOf(UiRect rect) { return rect.origin + rect.size * 0.5f; }
+
+std::array<Vec2, 4> cornersOf(UiRect rect) {
+    const Vec2 far = rect.origin + rect.size;
+    return {rect.origin, far, Vec2{rect.origin.x, far.y}, Vec2{far.x, rect.origin.y}};
+}
 
 Rgba tinted(Rgba fill, Rgba tint) { return {fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, fill.a * tint.a}; }
 
@@ -156,9 +162,7 @@ void ScreenLayout::addWorldTexts(const World& world, const CameraView& view, UiD
             label->text.empty() || view.depthOf(object->transform().position()) <= 0.0f) {
             continue;
         }
-        scratch.clear();
-        scratch.addText(label->text, WorldTextPlacement::kLayoutBox, WorldTextPlacement::kLayoutSize, TextAlign::Center,
-                        label->color, label->bold);
+        WorldTextPlacement::layOut(*label, scratch);
         const Mat4 placement = WorldTextPlacement::of(*object, *label, scratch.font(label->bold));
         const auto onCanvas = [&](Vec2 layoutPoint) {
             return toCanvas(placement.transformPoint({layoutPoint.x, layoutPoint.y, 0.0f}));
@@ -168,11 +172,9 @@ void ScreenLayout::addWorldTexts(const World& world, const CameraView& view, UiD
         Bounds ink;
         for (const GlyphQuad& glyph : scratch.glyphs()) {
             const UiRect outline = inset(glyph.rect, margin);
-            const Vec2 far = outline.origin + outline.size;
             layoutInk.add(outline.origin);
-            layoutInk.add(far);
-            for (const Vec2 corner :
-                 {outline.origin, far, Vec2{outline.origin.x, far.y}, Vec2{far.x, outline.origin.y}}) {
+            layoutInk.add(outline.origin + outline.size);
+            for (const Vec2 corner : cornersOf(outline)) {
                 ink.add(onCanvas(corner));
             }
         }
@@ -182,7 +184,19 @@ void ScreenLayout::addWorldTexts(const World& world, const CameraView& view, UiD
         const Vec2 emTop = onCanvas(middle - half);
         const Vec2 emBottom = onCanvas(middle + half);
         const float em = std::hypot(emBottom.x - emTop.x, emBottom.y - emTop.y);
-        texts_.push_back({object, label->text, ink.rect(), ink.rect(), em, label->color, {}, true});
+        Text text{object, label->text, ink.rect(), ink.rect(), em, label->color, {}, true};
+        // A plate stands behind the text where its ink's top and bottom are.
+        for (const UiDrawItem& item : scratch.items()) {
+            if (const auto* plate = std::get_if<SpriteQuad>(&item)) {
+                Bounds box;
+                for (const Vec2 corner : cornersOf(plate->rect)) {
+                    box.add(onCanvas(corner));
+                }
+                text.box = box.rect();
+                text.behind.push_back({colourAt(*plate, layoutInk.min.y), colourAt(*plate, layoutInk.max.y)});
+            }
+        }
+        texts_.push_back(std::move(text));
     }
 }
 

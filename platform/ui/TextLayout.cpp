@@ -131,10 +131,8 @@ void TextLayout::wrap(float maxWidthEm) {
     }
 }
 
-// From the top of the first line to the bottom of the last, in ems.
-float TextLayout::blockHeight() const {
-    const float lines = static_cast<float>(lines_.size());
-    return (lines - 1.0f) * font_->lineHeight() + font_->ascent() + font_->descent();
+float TextLayout::blockHeight(const FontAtlas& font, std::size_t lines) {
+    return (static_cast<float>(lines) - 1.0f) * font.lineHeight() + font.ascent() + font.descent();
 }
 
 void TextLayout::place(const Line& line, float left, float baseline, float size, std::vector<GlyphQuad>& out) const {

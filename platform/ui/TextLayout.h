@@ -28,6 +28,8 @@ public:
 
     // Appends the quads of the visible glyphs, in reading order.
     Result layOut(std::string_view utf8, UiRect rect, float pixelSize, TextAlign align, std::vector<GlyphQuad>& out);
+    // From the top of a block's first line to the bottom of its last, in ems.
+    static float blockHeight(const FontAtlas& font, std::size_t lines);
 
 private:
     struct Line {
@@ -41,7 +43,7 @@ private:
     float width(std::size_t begin, std::size_t end) const;
     float widestWord() const;
     void wrap(float maxWidthEm);
-    float blockHeight() const;
+    float blockHeight() const { return blockHeight(*font_, lines_.size()); }
     void place(const Line& line, float left, float baseline, float size, std::vector<GlyphQuad>& out) const;
 
     const FontAtlas* font_;

@@ -142,7 +142,7 @@ protected:
         std::vector<std::string> faults;
         checkTargets(layout, faults);
         checkTexts(world, layout, faults);
-        checkOverlaps(layout, faults);
+        checkOverlaps(world, layout, faults);
         checkHidden(list, faults);
         return faults;
     }
@@ -198,7 +198,7 @@ protected:
         }
     }
 
-    static void checkOverlaps(const ScreenLayout& layout, std::vector<std::string>& faults) {
+    static void checkOverlaps(World& world, const ScreenLayout& layout, std::vector<std::string>& faults) {
         struct Box {
             const GameObject* object;
             UiRect rect;
@@ -209,8 +209,11 @@ protected:
             boxes.push_back({target.object, target.rect, target.object->name()});
         }
         for (const ScreenLayout::Text& text : layout.texts()) {
-            // A text on a plate takes the plate's room.
-            boxes.push_back({text.object, text.box, nameOf(text)});
+            // A text on a plate takes the plate's room. Signs not read yet stand far off, one
+            // behind another as the road's perspective puts them (drawn far to near).
+            if (!beyondReading(world, text)) {
+                boxes.push_back({text.object, text.box, nameOf(text)});
+            }
         }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {

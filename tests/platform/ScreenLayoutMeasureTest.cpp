@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "EngineHarness.h"
+#include "orbitra/Render.h"
 #include "orbitra/Ui.h"
+#include "render/CameraView.h"
 #include "ui/CanvasArea.h"
 #include "ui/ContrastRatio.h"
 #include "ui/FontAtlas.h"
@@ -117,6 +119,36 @@ TEST_F(ScreenLayoutMeasureTest, WhatAPopupsBackdropOrAnOpaquePanelCoversIsLeftOu
     ASSERT_EQ(layout.texts().size(), 1u);
     EXPECT_EQ(layout.texts()[0].object->name(), "onPopup");
     EXPECT_EQ(layout.texts()[0].behind.size(), 1u) << "the backdrop lies behind what it brings";
+}
+
+TEST_F(ScreenLayoutMeasureTest, ASignsPlateStandsBehindItAndTakesItsRoom) {
+    const Camera& camera = h.world().createObject("camera").addComponent<Camera>();
+    const auto sign = [&](const char* name, float x, const char* plate) {
+        GameObject& object = h.world().createObject(name);
+        object.transform().setPosition({x, 0, 10});
+        WorldText& text = object.addComponent<WorldText>();
+        text.text = "TAP";
+        text.plate = plate;
+        text.plateColor = {0.05f, 0.07f, 0.16f, 0.75f};
+    };
+    sign("plated", -2, "plain");
+    sign("bare", 2, "");
+    ScreenLayout layout(list, canvasArea(1280));
+    layout.addWorldTexts(h.world(), CameraView(camera, 720.0f / 1280.0f), list);
+    ASSERT_EQ(layout.texts().size(), 2u);
+    const ScreenLayout::Text& plated = layout.texts()[0];
+    const ScreenLayout::Text& bare = layout.texts()[1];
+    const Rgba lightSky{0.98f, 0.94f, 0.68f, 1};
+    EXPECT_LT(bare.contrastOver(lightSky), 1.5f) << "white straight on a light sky";
+    ASSERT_EQ(plated.behind.size(), 1u);
+    EXPECT_NEAR(plated.contrastOver(lightSky),
+                contrastRatio(Rgba::white(), blendOver({0.05f, 0.07f, 0.16f, 0.75f}, lightSky)), 0.01f);
+    // The plate reaches beyond the ink on every side, and the text takes the plate's room.
+    EXPECT_LT(plated.box.origin.x, plated.ink.origin.x);
+    EXPECT_LT(plated.box.origin.y, plated.ink.origin.y);
+    EXPECT_GT(plated.box.origin.x + plated.box.size.x, plated.ink.origin.x + plated.ink.size.x);
+    EXPECT_GT(plated.box.origin.y + plated.box.size.y, plated.ink.origin.y + plated.ink.size.y);
+    EXPECT_EQ(bare.box.size, bare.ink.size);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ public:
     Binding onPointerDown;
 };
 
-// Text standing in the 3D scene at its object's placement (the level label and its hint).
+// Text standing in the 3D scene at its object's placement (the level label and its hint, the
+// lessons' signs over the track).
 class WorldText : public ComponentOf<WorldText> {
 public:
     static constexpr const char* kTypeName = "WorldText";
@@ -171,6 +172,10 @@ public:
     // Drawn after its camera's blur, so that a label of a menu standing in the world stays crisp
     // over the softened scene.
     bool sharp = false;
+    // A sprite drawn around the text's lines, so that a sign reads over whatever stands behind it
+    // on the track; empty for none.
+    std::string plate;
+    Rgba plateColor{0.08f, 0.1f, 0.2f, 0.85f};
 };
 
 }  // namespace orbitra
