@@ -5,8 +5,9 @@
 #   library's assertions), then the code's layout and clang-tidy's findings over it (scripts/lint.sh:
 #   only files changed since they last passed are analysed again), then its tests, which replay
 #   every fuzz target's seeds;
-#   the engine, the game and the headless runner built with the web toolchain (em++), checked to play
-#   exactly as the native runner does under Node.js; the browser tests of the web page.
+#   the engine, the game and the headless runner built with the web toolchain (em++), clang-tidy over
+#   what only that build compiles, the runner checked to play exactly as the native one does under
+#   Node.js; the browser tests of the web page.
 # Ends with the time each step took. Real fuzzing is on demand: scripts/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -144,5 +145,6 @@ step "lint" bash scripts/lint.sh
 start_beside "debug tests" ctest --preset debug -j "$jobs"
 step "web build" build web
 await_beside
+step "lint, the web build" bash scripts/lint.sh --web
 step "web runner against the native one" check_web_runner
 step "browser tests" browser_tests

@@ -81,8 +81,25 @@ def compiled_after(output, inputs):
         return False
 
 
-def analyse(build, source):
-    run = subprocess.run(["clang-tidy", "-p", build, "--quiet", source], capture_output=True, text=True)
+def emscripten_args():
+    """What em++ adds to its clang's command line (target, sysroot, defines, include folders), which
+    clang-tidy cannot see through the wrapper, as clang-tidy's extra arguments."""
+    driver = subprocess.run(["em++", "-v", "-E", "-x", "c++", os.devnull], capture_output=True, text=True,
+                            check=True).stderr
+    words = shlex.split(next(line for line in driver.splitlines() if line.lstrip().startswith('"')))[1:]
+    words = [w for w in words if w not in ("-v", "-E", "-x", "c++", os.devnull)]
+    kept = []
+    for i, word in enumerate(words):
+        # The code generator's options mean nothing to an analysis, and clang-tidy's clang is not
+        # built with them all.
+        if word == "-mllvm" or (i > 0 and words[i - 1] == "-mllvm"):
+            continue
+        kept.append(word)
+    return [f"--extra-arg={word}" for word in kept]
+
+
+def analyse(build, source, extra):
+    run = subprocess.run(["clang-tidy", "-p", build, "--quiet", *extra, source], capture_output=True, text=True)
     # clang-tidy's count of suppressed warnings is noise when nothing was found.
     noise = re.compile(r"^(\d+ warnings? generated\.|Suppressed \d+ warnings.*|Use -header-filter.*)$")
     report = "\n".join(line for line in (run.stdout + run.stderr).splitlines() if not noise.match(line))
@@ -102,7 +119,9 @@ def main():
     entries = [e for e in json.loads(Path(args.build, "compile_commands.json").read_text())
                if re.search(args.regex, e["file"])]
     tool = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
-    salt = (tool + Path(source_root, ".clang-tidy").read_text()).encode()
+    # A build by em++ is analysed as em++ compiles it.
+    extra = emscripten_args() if entries and "em++" in shlex.split(entries[0]["command"])[0] else []
+    salt = (tool + Path(source_root, ".clang-tidy").read_text() + " ".join(extra)).encode()
     deps = ninja_deps(args.build)
     hashes = ContentHashes()
     cache = Path(args.cache)
@@ -118,7 +137,7 @@ def main():
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        runs = {pool.submit(analyse, args.build, source): (source, key) for source, key in pending}
+        runs = {pool.submit(analyse, args.build, source, extra): (source, key) for source, key in pending}
         for done in concurrent.futures.as_completed(runs):
             source, key = runs[done]
             status, report = done.result()
