@@ -251,6 +251,9 @@ void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vecto
         }
         object->activeInHierarchy_ = active;
         tagChanged(object->tag_);
+        if (object->hasRigidBody_) {
+            contacts_->bodyShownOrHidden();
+        }
         if (active) {
             object->shownAt_ = engine_->time();
             activated.push_back(object);
@@ -290,6 +293,9 @@ void World::markDead(GameObject& root) {
         pending.pop_back();
         object->alive_ = false;
         tagChanged(object->tag_);
+        if (object->hasRigidBody_) {
+            contacts_->bodyShownOrHidden();
+        }
         dead_.push_back(object);
         for (Behaviour* behaviour : object->behaviours_) {
             engine_->routines().cancel(*behaviour);
