@@ -71,6 +71,9 @@ struct GameEngine {
     }
 };
 
+// The same 300,000 frames (83 minutes of the run from its 30th second) for every build: timed for as
+// long as a repetition lasts, a quicker build would be timed over more of the run, whose frames grow
+// a little dearer as it goes.
 void BM_EndlessRunFrame(benchmark::State& state) {
     GameEngine game(true);
     game.startUnhurtRun();
@@ -80,7 +83,7 @@ void BM_EndlessRunFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(game.engine->world().liveObjectCount());
 }
-BENCHMARK(BM_EndlessRunFrame)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndlessRunFrame)->Iterations(300000)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Runs a fixed window of frames as one iteration; the time per frame is the "perFrame" counter.
 void timeWindow(benchmark::State& state, Engine& engine, int frames) {

@@ -71,6 +71,7 @@ void AnimationPlayer::play(std::string_view clipName) {
         GameObject* target = findByPath(gameObject(), track.path);
         targets_.push_back(target != nullptr ? target->handle() : ObjectHandle{});
     }
+    gameObject().world().animationPlayed(*this);
     gameObject().world().engine().listener().clipPlayed(gameObject(), lastClip_);
 }
 

@@ -21,6 +21,7 @@ void ContactSystem::add(Collider& collider) {
     farZ_.push_back(0.0f);
     if (object.hasRigidBody()) {
         bodies_.push_back(&collider);
+        bodiesChanged_ = true;
     }
     moved_.push_back(&object);
     object.boundsQueued_ = true;
@@ -33,6 +34,7 @@ void ContactSystem::remove(Collider& collider) {
     }
     if (entries_[slot].body) {
         std::erase(bodies_, &collider);
+        bodiesChanged_ = true;
     }
     entries_[slot].collider = nullptr;
     ++holes_;
@@ -44,6 +46,7 @@ void ContactSystem::bodyAdded(GameObject& object) {
         if (!entry.body) {
             entry.body = true;
             bodies_.push_back(collider);
+            bodiesChanged_ = true;
         }
     }
 }
@@ -121,9 +124,24 @@ const Aabb& ContactSystem::exactBounds(Entry& entry) {
     return entry.bounds;
 }
 
+// Whether a collider is enabled is asked every step; whether its object is live and active only here.
+void ContactSystem::listBodiesInPlay() {
+    bodiesInPlay_.clear();
+    for (Collider* body : bodies_) {
+        const GameObject& object = body->gameObject();
+        if (object.alive() && object.activeInHierarchy()) {
+            bodiesInPlay_.push_back(body);
+        }
+    }
+    bodiesChanged_ = false;
+}
+
 void ContactSystem::findOverlaps() {
     current_.clear();
-    for (const Collider* body : bodies_) {
+    if (bodiesChanged_) {
+        listBodiesInPlay();
+    }
+    for (const Collider* body : bodiesInPlay_) {
         if (body->participates()) {
             Entry& entry = entries_[body->slot_];
             exactBounds(entry);

@@ -25,6 +25,9 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void bodyAdded(GameObject& object);
+    // An object with a rigid body was switched on or off, or destroyed: the bodies in play are
+    // listed anew before the next step.
+    void bodyShownOrHidden() { bodiesChanged_ = true; }
     void moved(GameObject& object) { moved_.push_back(&object); }
     // The object's storage is about to be reclaimed: it leaves the queue of moved objects.
     void forget(const GameObject& object);
@@ -65,6 +68,7 @@ private:
 
     void packEntries();
     void refreshBounds();
+    void listBodiesInPlay();
     void findOverlaps();
     void findOverlapsOf(const Entry& body);
     void meet(const Entry& body, Entry& other);
@@ -85,8 +89,12 @@ private:
     // Marks a sweep looks at together, as two words: one vector register of them.
     static constexpr std::size_t kMarksPerLook = 4;
     std::size_t holes_ = 0;
-    // The colliders of objects with a rigid body, in no particular order.
+    // The colliders of objects with a rigid body, in no particular order, and those of them on live,
+    // active objects (a game keeps most of its characters switched off), listed anew only when a
+    // body is added, removed, switched or destroyed.
     std::vector<Collider*> bodies_;
+    std::vector<Collider*> bodiesInPlay_;
+    bool bodiesChanged_ = false;
     // Objects whose bounds wait for the next step; a destroyed one is taken out before its storage
     // goes, so the pointers stay good.
     std::vector<GameObject*> moved_;

@@ -7,13 +7,13 @@ namespace orbitra {
 
 GameObject::GameObject(World& world, std::string name, TagId tag, GameObject* parent, uint32_t id)
     : world_(&world),
-      name_(std::move(name)),
+      parent_(parent),
       tag_(tag),
       id_(id),
+      transform_(*this),
+      name_(std::move(name)),
       createdAt_(world.engine().time()),
-      shownAt_(createdAt_),
-      parent_(parent),
-      transform_(*this) {
+      shownAt_(createdAt_) {
     if (parent != nullptr) {
         parent->children_.push_back(this);
         activeInHierarchy_ = parent->activeInHierarchy_;

@@ -170,7 +170,12 @@ void World::registerComponent(Component& component) {
             object.hasRigidBody_ = true;
             contacts_->bodyAdded(object);
             break;
-        case ComponentKind::AnimationPlayer: animators_.push_back(&static_cast<AnimationPlayer&>(component)); break;
+        case ComponentKind::AnimationPlayer: {
+            auto& player = static_cast<AnimationPlayer&>(component);
+            player.serial_ = nextAnimatorSerial_++;
+            player.listed_ = false;
+            break;
+        }
         case ComponentKind::Canvas:
             canvases_.push_back(&static_cast<Canvas&>(component));
             markUnderCanvas(object);
@@ -251,6 +256,9 @@ void World::propagateActive(GameObject& root, bool activeInHierarchy, std::vecto
         }
         object->activeInHierarchy_ = active;
         tagChanged(object->tag_);
+        if (object->hasRigidBody_) {
+            contacts_->bodyShownOrHidden();
+        }
         if (active) {
             object->shownAt_ = engine_->time();
             activated.push_back(object);
@@ -290,6 +298,9 @@ void World::markDead(GameObject& root) {
         pending.pop_back();
         object->alive_ = false;
         tagChanged(object->tag_);
+        if (object->hasRigidBody_) {
+            contacts_->bodyShownOrHidden();
+        }
         dead_.push_back(object);
         for (Behaviour* behaviour : object->behaviours_) {
             engine_->routines().cancel(*behaviour);
@@ -315,7 +326,7 @@ void World::reclaim() {
     eraseDead(behaviours_);
     eraseDead(stepping_);
     eraseDead(pendingStart_);
-    eraseDead(animators_);
+    eraseDead(playingAnimators_);
     eraseDead(canvases_);
     eraseDeadFromIndexes();
     std::vector<GameObject*> dead;
@@ -475,16 +486,31 @@ void World::updateBehaviours() {
 }
 
 void World::advanceAnimations(float deltaTime) {
-    const std::size_t count = animators_.size();
+    const std::size_t count = playingAnimators_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        AnimationPlayer* animator = animators_[i];
+        AnimationPlayer* animator = playingAnimators_[i];
         const GameObject& object = animator->gameObject();
-        // Most players are not playing, and advancing one changes nothing: it is asked first, so
-        // their objects are not read.
         if (animator->isPlaying() && animator->enabled && object.alive_ && object.activeInHierarchy_) {
             animator->advance(deltaTime);
         }
     }
+    std::erase_if(playingAnimators_, [](AnimationPlayer* animator) {
+        if (animator->isPlaying()) {
+            return false;
+        }
+        animator->listed_ = false;
+        return true;
+    });
+}
+
+void World::animationPlayed(AnimationPlayer& player) {
+    if (player.listed_) {
+        return;
+    }
+    player.listed_ = true;
+    const auto later = std::upper_bound(playingAnimators_.begin(), playingAnimators_.end(), player.serial_,
+                                        [](uint64_t serial, const AnimationPlayer* p) { return serial < p->serial_; });
+    playingAnimators_.insert(later, &player);
 }
 
 }  // namespace orbitra

@@ -88,6 +88,8 @@ public:
     void startPending();
     void updateBehaviours();
     void advanceAnimations(float deltaTime);
+    // A player has begun a clip: only players with a clip playing are advanced.
+    void animationPlayed(AnimationPlayer& player);
     // Calls fn(behaviour) for each enabled, awake behaviour of a live, active object (of this one).
     template <class F>
     void forEachListener(GameObject& object, F fn);
@@ -148,7 +150,10 @@ private:
         }
     }
     std::vector<Behaviour*> pendingStart_;
-    std::vector<AnimationPlayer*> animators_;
+    // The players with a clip playing (its object may be switched off meanwhile), in the order they
+    // were made; one leaves when its clip ends. Most players stand still, and are never looked at.
+    std::vector<AnimationPlayer*> playingAnimators_;
+    uint64_t nextAnimatorSerial_ = 0;
     std::vector<Canvas*> canvases_;
     std::vector<GameObject*> dead_;
     // Scratch for reclaiming, kept between frames: the classes and tags the dead were indexed by.

@@ -115,6 +115,34 @@ TEST_F(ContactTest, AContactThatStopsTakingPartEndsSilentlyAndCanBeginAnew) {
     EXPECT_EQ(h.engine->contacts().contactCount(), 0u);
 }
 
+// The bodies in play are listed apart: one switched off, itself or through its parent, or
+// destroyed takes no part; one switched on again, or a collider given a rigid body, meets at once.
+TEST_F(ContactTest, ABodyTakesPartWhileItIsLiveAndActive) {
+    GameObject& holder = h.world().createObject("holder");
+    GameObject& player = box("player", {0, 0, 0}, false, true, Vec3::one(), &holder);
+    box("zone", {0, 0, 0.2f}, true, false);
+    const Events met{"player:enter zone", "zone:enter player"};
+    EXPECT_EQ(frame(), met);
+    player.setActive(false);
+    EXPECT_EQ(frame(), Events{});
+    player.setActive(true);
+    EXPECT_EQ(frame(), met);
+    holder.setActive(false);
+    EXPECT_EQ(frame(), Events{});
+    holder.setActive(true);
+    EXPECT_EQ(frame(), met);
+
+    GameObject& rock = box("rock", {0, 0, 50}, false, false);
+    box("post", {0, 0, 50.5f}, false, false);
+    EXPECT_EQ(frame(), Events{});
+    rock.addComponent<RigidBody>();
+    EXPECT_EQ(frame(), (Events{"rock:collide post", "post:collide rock"}));
+
+    h.world().destroy(player);
+    EXPECT_EQ(frame(), Events{});
+    EXPECT_EQ(h.engine->contacts().contactCount(), 1u);
+}
+
 TEST_F(ContactTest, RotatedBoxesTouchOnlyWhereTheyReallyOverlap) {
     // A unit cube turned 45 degrees about y reaches 0.707 along x; its bounds reach the same.
     GameObject& player = box("player", {1.3f, 0, 0}, false, true);

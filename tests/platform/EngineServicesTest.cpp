@@ -112,6 +112,49 @@ TEST_F(ServicesTest, AClipPlaysFromItsStartEveryTimeAndHoldsItsLastPose) {
     EXPECT_EQ(recording.events, (std::vector<std::string>{"clip body playerDrop", "clip body playerDrop"}));
 }
 
+// Only players with a clip playing are advanced, yet in the order they were made, however they
+// were played, so the one made later sets a pose both animate; a player whose object is off waits.
+TEST_F(ServicesTest, PlayersAdvanceInTheOrderTheyWereMadeAndWaitWhileTheirObjectIsOff) {
+    AnimationClip rise;
+    rise.name = "rise";
+    rise.duration = 1.0f;
+    AnimationTrack own;
+    own.position = {{0.0f, {0, 0, 0}}, {1.0f, {0, 10, 0}}};
+    rise.tracks = {own};
+    AnimationClip aside;
+    aside.name = "aside";
+    aside.duration = 1.0f;
+    AnimationTrack child;
+    child.path = "box";
+    child.position = {{0.0f, {5, 0, 0}}, {1.0f, {5, 0, 0}}};
+    aside.tracks = {child};
+    h.assets.addClip(rise);
+    h.assets.addClip(aside);
+
+    GameObject& rig = h.world().createObject("rig");
+    AnimationPlayer& outer = rig.addComponent<AnimationPlayer>();
+    outer.clips = {h.assets.clip("aside")};
+    GameObject& box = h.world().createObject("box", &rig);
+    AnimationPlayer& inner = box.addComponent<AnimationPlayer>();
+    inner.clips = {h.assets.clip("rise")};
+    inner.play("rise");
+    outer.play("aside");
+    h.engine->runFrame();
+    EXPECT_EQ(box.transform().localPosition(), (Vec3{0, 0, 0}));
+
+    rig.setActive(false);
+    h.engine->runFrames(30);
+    EXPECT_EQ(inner.clipTime(), 0.0f);
+    EXPECT_TRUE(inner.isPlaying());
+    rig.setActive(true);
+    h.engine->runFrames(30);
+    EXPECT_EQ(box.transform().localPosition(), (Vec3{0, 5, 0}));
+    h.engine->runFrames(40);
+    EXPECT_FALSE(inner.isPlaying());
+    EXPECT_FALSE(outer.isPlaying());
+    EXPECT_EQ(box.transform().localPosition(), (Vec3{0, 10, 0}));
+}
+
 // A sound marks each showing of its object: switched on, not at creation nor while it stays on.
 TEST_F(ServicesTest, ASoundPlaysEachTimeItsObjectIsShown) {
     GameObject& card = h.world().createObject("card");

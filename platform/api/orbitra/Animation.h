@@ -2,6 +2,7 @@
 
 // Animation clips (keyframes of position, rotation, scale and colour) and the player that plays them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ public:
     void advance(float deltaTime);
 
 private:
+    friend class World;
     void apply(float time);
 
     const AnimationClip* current_ = nullptr;
@@ -73,6 +75,10 @@ private:
     float time_ = 0.0f;
     bool playing_ = false;
     bool firstFrame_ = false;
+    // The order the world made it in, and whether it is on the world's list of players with a clip
+    // playing.
+    uint64_t serial_ = 0;
+    bool listed_ = false;
 };
 
 }  // namespace orbitra

@@ -108,20 +108,10 @@ private:
     }
     void queueBounds();
 
+    // What the frame reads of every moving or stepping object comes first, together, so it spans
+    // as few cache lines as it can: the flags, the hierarchy, the colliders and the transform.
     World* world_;
-    std::string name_;
-    TagId tag_;
-    uint32_t id_;
-    double createdAt_;
-    double shownAt_;
-    ObjectHandle handle_;
     GameObject* parent_;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Collider*> colliders_;
-    Transform transform_;
-    const PrefabDesc* prefab_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool alive_ = true;
@@ -129,6 +119,18 @@ private:
     bool hasRigidBody_ = false;
     // It or an ancestor carries a canvas: changes to it change what the UI holds.
     bool underCanvas_ = false;
+    TagId tag_;
+    uint32_t id_;
+    std::vector<Collider*> colliders_;
+    std::vector<GameObject*> children_;
+    Transform transform_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectHandle handle_;
+    std::string name_;
+    double createdAt_;
+    double shownAt_;
+    const PrefabDesc* prefab_ = nullptr;
 };
 
 // A reference to a component of type T that reads as none once its object is destroyed.
