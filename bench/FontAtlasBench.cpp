@@ -27,9 +27,9 @@ void BM_FontAtlasBakeEveryGlyph(benchmark::State& state) {
         state.PauseTiming();
         FontAtlas face(kRegularFace);
         state.ResumeTiming();
-        while (face.bakeAhead(1)) {
+        do {
             ++glyphs;
-        }
+        } while (face.bakeAhead(1));
         benchmark::DoNotOptimize(face.pixels().data());
     }
     state.SetItemsProcessed(glyphs);

@@ -41,6 +41,7 @@ struct FontAtlas::Face {
     stbtt_fontinfo info{};
     float bakeScale = 0.0f;
     std::vector<Cell> cells;
+    std::vector<std::size_t> packedSlots;  // the cells with outlines, shelf by shelf
     DistanceField field;
     std::vector<uint8_t> coverage;
 };
@@ -189,6 +190,9 @@ void FontAtlas::packCells() {
     width_ = kAtlasWidth;
     height_ = (packShelves(outlined) + 3) / 4 * 4;
     pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
+    for (const Cell* cell : outlined) {
+        face_->packedSlots.push_back(cell->slot);
+    }
 }
 
 // Each glyph's metrics in ems and its cell in atlas coordinates. Characters the face does not
@@ -230,13 +234,13 @@ bool FontAtlas::bake(char32_t codepoint) { return bakeSlot(shownSlotOf(codepoint
 bool FontAtlas::baked(char32_t codepoint) const { return face_->cells[shownSlotOf(codepoint)].baked; }
 
 bool FontAtlas::bakeAhead(int count) {
-    for (; nextAhead_ < kSlots && count > 0; ++nextAhead_) {
-        const Cell& cell = face_->cells[shownSlotOf(codepointOf(nextAhead_))];
-        if (bakeSlot(cell.slot)) {
+    const std::vector<std::size_t>& slots = face_->packedSlots;
+    for (; nextAhead_ < slots.size() && count > 0; ++nextAhead_) {
+        if (bakeSlot(slots[nextAhead_])) {
             --count;
         }
     }
-    return nextAhead_ < kSlots;
+    return nextAhead_ < slots.size();
 }
 
 FontAtlas::Rows FontAtlas::takeChangedRows() {

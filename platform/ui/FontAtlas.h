@@ -63,8 +63,8 @@ public:
     // whether it drew one now.
     bool bake(char32_t codepoint);
     bool baked(char32_t codepoint) const;
-    // Draws up to `count` glyphs not drawn yet, in character order (ASCII first). Returns false
-    // once every glyph is drawn.
+    // Draws up to `count` glyphs not drawn yet, in the atlas's order, shelf by shelf, so that the
+    // rows they change stay few. Returns false once every glyph is drawn.
     bool bakeAhead(int count);
     // The rows drawn into since the last call.
     Rows takeChangedRows();
@@ -105,7 +105,7 @@ private:
     std::vector<uint8_t> pixels_;
     int changedTop_ = 0;
     int changedBottom_ = 0;      // changedTop_ == changedBottom_: nothing changed
-    std::size_t nextAhead_ = 0;  // the next slot bakeAhead looks at
+    std::size_t nextAhead_ = 0;  // how far along the packed cells bakeAhead has come
 };
 
 }  // namespace orbitra

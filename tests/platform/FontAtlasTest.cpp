@@ -86,6 +86,15 @@ bool blank(const std::vector<uint8_t>& texels) {
     return std::all_of(texels.begin(), texels.end(), [](uint8_t t) { return t == 0; });
 }
 
+// How many of the atlas's characters with an outline have their field.
+int bakedGlyphs(const FontAtlas& font) {
+    int baked = 0;
+    for (char32_t c = 32; c < 256; ++c) {
+        baked += font.glyph(c).visible && font.baked(c) && (c < 127 || c >= 160) ? 1 : 0;
+    }
+    return baked;
+}
+
 TEST(FontAtlasTest, GlyphsAreDistanceFieldsWithTheOutlineAtTheMiddleValue) {
     FontAtlas& font = dejaVu();
     font.bake('I');
@@ -126,12 +135,13 @@ TEST(FontAtlasTest, AGlyphsFieldIsDrawnWhenFirstAskedForAndOnlyThen) {
 
 TEST(FontAtlasTest, GlyphsBakedAheadMatchThoseBakedOnDemand) {
     FontAtlas ahead(kFontDir / "DejaVuSans.ttf");
-    // In character order, blanks passed over: the space has no field.
+    // Three glyphs with outlines, neighbours in the atlas: their rows are one shelf's or two.
     EXPECT_TRUE(ahead.bakeAhead(3));
-    EXPECT_TRUE(ahead.baked('#'));
-    EXPECT_FALSE(ahead.baked('$'));
+    EXPECT_EQ(bakedGlyphs(ahead), 3);
+    EXPECT_LT(ahead.takeChangedRows().count, ahead.height() / 4);
     while (ahead.bakeAhead(16)) {
     }
+    EXPECT_EQ(bakedGlyphs(ahead), 189);  // every character but the two spaces
     FontAtlas& onDemand = dejaVu();
     for (const char32_t c : {U'g', U'W', U'\u00C5', U'?'}) {
         EXPECT_TRUE(ahead.baked(c));
