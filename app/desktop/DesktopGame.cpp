@@ -12,6 +12,7 @@
 #include "gl/Gl.h"
 #include "gl/GlRenderer.h"
 #include "ui/CanvasViewport.h"
+#include "ui/Fonts.h"
 
 namespace orbitra::desktop {
 
@@ -35,12 +36,11 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const ClassRegistry& cla
       data_(&data),
       out_(&out),
       err_(&err),
-      fonts_(std::async(std::launch::async, [] { return Fonts::load(ORBITRA_FONT_DIR); })),
       window_(options.width, options.height, "Orbitra"),
       session_(classes, data, options.run, err),
       engine_(session_.engine()),
       trace_(engine_, out),
-      renderer_(std::make_unique<GlRenderer>(data.assets, fonts_.get())),
+      renderer_(std::make_unique<GlRenderer>(data.assets, Fonts::load(ORBITRA_FONT_DIR))),
       sound_(std::make_unique<AlSoundDevice>(data.assets, err)) {
     session_.local().services().screenshots().setCapture(renderer_.get());
     if (options.run.trace) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -17,7 +16,6 @@
 #include "session/PlayerSession.h"
 #include "session/ReplayViewing.h"
 #include "setup/GameSetup.h"
-#include "ui/Fonts.h"
 
 namespace orbitra {
 class AlSoundDevice;
@@ -80,8 +78,6 @@ private:
     const GameData* data_;
     std::ostream* out_;
     std::ostream* err_;
-    // Baked on another thread while the window opens: both take a while, and neither needs the other.
-    std::future<Fonts> fonts_;
     DesktopWindow window_;
     session::PlayerSession session_;
     Engine& engine_;

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,7 +35,6 @@ constexpr const char* kDataFolder = "/data";
 struct Program {
     orbitra::ClassRegistry classes;
     std::optional<orbitra::GameData> data;
-    orbitra::Fonts fonts;
     std::unique_ptr<orbitra::web::WebGame> game;
     std::size_t startupStepsDone = 0;
 };
@@ -95,21 +93,12 @@ void loadData() {
     }
 }
 
-// The two faces bake in tasks of their own (no threads in the page).
-void bakeRegularFace() {
-    program().fonts.regular =
-        std::make_unique<orbitra::FontAtlas>(kFontFolder / std::filesystem::path(orbitra::Fonts::kRegularFile));
-}
-
-void bakeBoldFace() {
-    program().fonts.bold =
-        std::make_unique<orbitra::FontAtlas>(kFontFolder / std::filesystem::path(orbitra::Fonts::kBoldFile));
-}
-
 void makeGame() {
     Program& p = program();
     makeGlContext();
-    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, std::move(p.fonts), kDataFolder, std::cerr);
+    // Reading the faces is quick: their glyphs are baked as they are first drawn.
+    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, orbitra::Fonts::load(kFontFolder), kDataFolder,
+                                                     std::cerr);
 }
 
 void startFirstFrame() {
@@ -131,8 +120,7 @@ struct StartupStep {
     void (*run)();
     bool needsDataFolder;
 };
-constexpr std::array<StartupStep, 5> kStartup = {
-    {{loadData, false}, {bakeRegularFace, false}, {bakeBoldFace, false}, {makeGame, true}, {startFirstFrame, false}}};
+constexpr std::array<StartupStep, 3> kStartup = {{{loadData, false}, {makeGame, true}, {startFirstFrame, false}}};
 
 // True once the data folder holds what the browser kept; otherwise the store resumes the start-up
 // when it does.

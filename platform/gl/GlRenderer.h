@@ -25,8 +25,8 @@ class World;
 // finished frame whenever the game asks.
 class GlRenderer : public ScreenCapture {
 public:
-    // Needs a current GL ES 3.0 context. The fonts are baked beforehand (see Fonts), as that
-    // can be done on another thread while the window opens.
+    // Needs a current GL ES 3.0 context. The fonts' glyphs are baked as they are first drawn (see
+    // GlUiRenderer).
     GlRenderer(const AssetLibrary& assets, Fonts fonts);
     ~GlRenderer() override;
 

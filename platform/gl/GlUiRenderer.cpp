@@ -1,6 +1,7 @@
 #include "gl/GlUiRenderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -17,8 +18,9 @@ namespace orbitra {
 
 namespace {
 
-// Both faces in one texture, the regular above the bold, so any text is one texture read.
-GLuint uploadAtlases(const FontAtlas& regular, const FontAtlas& bold) {
+// Both faces in one texture, the regular above the bold, so any text is one texture read. The
+// glyphs baked so far go with it.
+GLuint uploadAtlases(FontAtlas& regular, FontAtlas& bold) {
     if (regular.width() != bold.width()) {
         throw EngineError("the regular and bold font atlases must be equally wide");
     }
@@ -35,7 +37,19 @@ GLuint uploadAtlases(const FontAtlas& regular, const FontAtlas& bold) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
+    regular.takeChangedRows();
+    bold.takeChangedRows();
     return texture;
+}
+
+// The face's rows baked since the last upload, into its part of the bound texture. Its rows are
+// whole (the atlas's width is a multiple of 4), so the unpack alignment does not matter.
+void uploadChangedRows(FontAtlas& face, int firstRow) {
+    const FontAtlas::Rows rows = face.takeChangedRows();
+    if (rows.count > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + rows.top, face.width(), rows.count, GL_RED, GL_UNSIGNED_BYTE,
+                        face.pixels().data() + static_cast<std::ptrdiff_t>(rows.top) * face.width());
+    }
 }
 
 Mat4 canvasProjection(UiRect area) {
@@ -45,8 +59,12 @@ Mat4 canvasProjection(UiRect area) {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold)
-    : atlas_(uploadAtlases(regular, bold)), list_(assets, regular, bold), batch_(regular.height(), bold.height()) {}
+GlUiRenderer::GlUiRenderer(const AssetLibrary& assets, FontAtlas& regular, FontAtlas& bold)
+    : regular_(&regular),
+      bold_(&bold),
+      atlas_(uploadAtlases(regular, bold)),
+      list_(assets, regular, bold),
+      batch_(regular.height(), bold.height()) {}
 
 GlUiRenderer::~GlUiRenderer() { glDeleteTextures(1, &atlas_); }
 
@@ -57,6 +75,7 @@ void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewp
     list_.build(world, heldPoint);
     batchList();
     drawBatch(canvasProjection(area_), false);
+    bakeAhead();
 }
 
 // The texts are drawn far to near: they write no depth, so a nearer sign's plate must come last
@@ -104,9 +123,26 @@ void GlUiRenderer::addListToBatch(const Mat4& placement) {
         if (const auto* quad = std::get_if<SpriteQuad>(&item)) {
             batch_.addSprite(*quad, placement);
         } else {
-            batch_.addText(std::get<TextRun>(item), list_.glyphs(), placement);
+            addText(std::get<TextRun>(item), placement);
         }
     }
+}
+
+void GlUiRenderer::addText(const TextRun& run, const Mat4& placement) {
+    FontAtlas& face = run.bold ? *bold_ : *regular_;
+    for (std::size_t i = run.firstGlyph; i < run.firstGlyph + run.glyphCount; ++i) {
+        bakedInFrame_ = face.bake(list_.glyphs()[i].character) || bakedInFrame_;
+    }
+    batch_.addText(run, list_.glyphs(), placement);
+}
+
+// Once a frame, after the canvases: a frame that baked glyphs of its own bakes none ahead, so no
+// frame pays for both. What this bakes goes to the texture with the next batch.
+void GlUiRenderer::bakeAhead() {
+    if (!bakedInFrame_ && !regular_->bakeAhead(kGlyphsAheadPerFrame)) {
+        bold_->bakeAhead(kGlyphsAheadPerFrame);
+    }
+    bakedInFrame_ = false;
 }
 
 void GlUiRenderer::drawBatch(const Mat4& matrix, bool depthTested) {
@@ -116,6 +152,8 @@ void GlUiRenderer::drawBatch(const Mat4& matrix, bool depthTested) {
     const GlUiPassState state(depthTested);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
+    uploadChangedRows(*regular_, 0);
+    uploadChangedRows(*bold_, regular_->height());
     batch_.draw(shader_, matrix);
 }
 

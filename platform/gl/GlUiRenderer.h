@@ -26,11 +26,18 @@ class World;
 // Draws the UI over whatever the bound framebuffer holds: the canvases (the world's canvas,
 // 720 wide and as tall as its canvas height, stretched over the whole viewport), the 3D texts of the scene, and a front
 // end's own panels. Everything is alpha-blended and drawn as one batch per call; the GL state it changes (blending,
-// depth test and writes, face culling) is put back as it was. Needs a current GL ES 3.0 context;
-// the fonts must outlive it.
+// depth test and writes, face culling) is put back as it was. A glyph's distance field is baked
+// into its font's atlas when first drawn, and the rows it changed go to the texture before the
+// batch is drawn; the glyphs not drawn yet are baked a few a frame (kGlyphsAheadPerFrame), so a
+// screen shown later, a run's among them, finds its glyphs ready. Needs a current GL ES 3.0
+// context; the fonts must outlive it.
 class GlUiRenderer {
 public:
-    GlUiRenderer(const AssetLibrary& assets, const FontAtlas& regular, const FontAtlas& bold);
+    // About 1 ms a frame in a browser (a glyph takes 0.2–0.3 ms there, 0.06 ms natively): both
+    // faces are ready a second or two after the first frame.
+    static constexpr int kGlyphsAheadPerFrame = 4;
+
+    GlUiRenderer(const AssetLibrary& assets, FontAtlas& regular, FontAtlas& bold);
     ~GlUiRenderer();
     GlUiRenderer(const GlUiRenderer&) = delete;
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
@@ -54,8 +61,14 @@ private:
     void batchList();
     // Adds the draw list's items to the batch, carried by `placement` from layout coordinates.
     void addListToBatch(const Mat4& placement);
+    // A run's glyphs, each baked first if it was not yet.
+    void addText(const TextRun& run, const Mat4& placement);
+    void bakeAhead();
     void drawBatch(const Mat4& matrix, bool depthTested);
 
+    FontAtlas* regular_;
+    FontAtlas* bold_;
+    bool bakedInFrame_ = false;  // a glyph drawn this frame had its field baked
     GlUiShader shader_;
     GLuint atlas_ = 0;
     // The canvas's rectangle as last drawn; the overlays share it.

@@ -15,10 +15,12 @@
 
 namespace orbitra {
 
-// A glyph's place while baking: the face's glyph, its box at the bake size and its cell in the
-// atlas (the box and the distance field's margin around it).
+// A glyph's place in the atlas: the face's glyph, its box at the bake size and its cell (the box
+// and the distance field's margin around it). A character the face lacks shows another slot's
+// cell, the question mark's.
 struct FontAtlas::Cell {
     std::size_t slot = 0;
+    std::size_t shown = 0;
     int glyph = 0;
     int x0 = 0;
     int y0 = 0;
@@ -26,10 +28,22 @@ struct FontAtlas::Cell {
     int height = 0;
     int atlasX = 0;
     int atlasY = 0;
+    bool baked = false;
 
-    bool drawn() const { return glyph != 0 && width > 0 && height > 0; }
+    bool hasOutline() const { return glyph != 0 && width > 0 && height > 0; }
     int cellWidth() const { return width + 2 * kSpread; }
     int cellHeight() const { return height + 2 * kSpread; }
+};
+
+// The font file, kept to draw glyphs as they are asked for, and the bake's scratch space.
+struct FontAtlas::Face {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+    float bakeScale = 0.0f;
+    std::vector<Cell> cells;
+    std::vector<std::size_t> packedSlots;  // the cells with outlines, shelf by shelf
+    DistanceField field;
+    std::vector<uint8_t> coverage;
 };
 
 namespace {
@@ -59,7 +73,6 @@ int packShelves(std::vector<Cell*>& cells) {
     }
     return y + shelfHeight;
 }
-
 // A font with a kern table lists its pairs there (the same pairs as its positioning table in
 // the fonts we use), which is far quicker than asking for every pair.
 template <class Cell>
@@ -116,26 +129,27 @@ char32_t FontAtlas::codepointOf(std::size_t slot) {
     return static_cast<char32_t>(slot < kAsciiSlots ? slot + 32 : slot - kAsciiSlots + 160);
 }
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
-    const std::vector<unsigned char> bytes = readFontFile(fontFile);
-    stbtt_fontinfo info;
-    if (stbtt_InitFont(&info, bytes.data(), 0) == 0) {
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile) : face_(std::make_unique<Face>()) {
+    face_->bytes = readFontFile(fontFile);
+    if (stbtt_InitFont(&face_->info, face_->bytes.data(), 0) == 0) {
         throw EngineError(fontFile.string() + " is not a TrueType font");
     }
-    const float emPerUnit = stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
-    const float bakeScale = emPerUnit * static_cast<float>(kBakeSize);
-    readFaceMetrics(info, emPerUnit);
-    std::vector<Cell> cells = measureCells(info, bakeScale);
-    drawAtlas(info, cells, bakeScale);
-    placeGlyphs(info, cells, emPerUnit);
-    kerning_ = kerningTable(info, cells, emPerUnit);
+    const float emPerUnit = stbtt_ScaleForMappingEmToPixels(&face_->info, 1.0f);
+    face_->bakeScale = emPerUnit * static_cast<float>(kBakeSize);
+    readFaceMetrics(emPerUnit);
+    measureCells();
+    packCells();
+    placeGlyphs(emPerUnit);
+    kerning_ = kerningTable(face_->info, face_->cells, emPerUnit);
 }
 
-void FontAtlas::readFaceMetrics(const stbtt_fontinfo& info, float emPerUnit) {
+FontAtlas::~FontAtlas() = default;
+
+void FontAtlas::readFaceMetrics(float emPerUnit) {
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &lineGap);
     ascent_ = static_cast<float>(ascent) * emPerUnit;
     descent_ = static_cast<float>(-descent) * emPerUnit;
     lineGap_ = static_cast<float>(lineGap) * emPerUnit;
@@ -143,60 +157,56 @@ void FontAtlas::readFaceMetrics(const stbtt_fontinfo& info, float emPerUnit) {
     int y0 = 0;
     int x1 = 0;
     int capTop = 0;
-    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &capTop) != 0) {
+    if (stbtt_GetCodepointBox(&face_->info, 'H', &x0, &y0, &x1, &capTop) != 0) {
         capHeight_ = static_cast<float>(capTop) * emPerUnit;
     }
 }
 
-std::vector<FontAtlas::Cell> FontAtlas::measureCells(const stbtt_fontinfo& info, float bakeScale) const {
-    std::vector<Cell> cells(kSlots);
+void FontAtlas::measureCells() {
+    std::vector<Cell>& cells = face_->cells;
+    cells.resize(kSlots);
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         Cell& cell = cells[slot];
         cell.slot = slot;
-        cell.glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(codepointOf(slot)));
+        cell.shown = slot;
+        cell.glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepointOf(slot)));
         int x1 = 0;
         int y1 = 0;
-        stbtt_GetGlyphBitmapBox(&info, cell.glyph, bakeScale, bakeScale, &cell.x0, &cell.y0, &x1, &y1);
+        stbtt_GetGlyphBitmapBox(&face_->info, cell.glyph, face_->bakeScale, face_->bakeScale, &cell.x0, &cell.y0, &x1,
+                                &y1);
         cell.width = x1 - cell.x0;
         cell.height = y1 - cell.y0;
     }
-    return cells;
 }
 
-// Packs the glyphs that have outlines and draws each one's distance field into its cell.
-void FontAtlas::drawAtlas(const stbtt_fontinfo& info, std::vector<Cell>& cells, float bakeScale) {
-    std::vector<Cell*> drawn;
-    for (Cell& cell : cells) {
-        if (cell.drawn()) {
-            drawn.push_back(&cell);
+// Packs the glyphs that have outlines; their fields are drawn later, as they are asked for.
+void FontAtlas::packCells() {
+    std::vector<Cell*> outlined;
+    for (Cell& cell : face_->cells) {
+        if (cell.hasOutline()) {
+            outlined.push_back(&cell);
         }
     }
     width_ = kAtlasWidth;
-    height_ = (packShelves(drawn) + 3) / 4 * 4;
+    height_ = (packShelves(outlined) + 3) / 4 * 4;
     pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
-    DistanceField field;
-    std::vector<uint8_t> coverage;
-    for (const Cell* cell : drawn) {
-        coverage.assign(static_cast<std::size_t>(cell->width * cell->height), 0);
-        stbtt_MakeGlyphBitmap(&info, coverage.data(), cell->width, cell->height, cell->width, bakeScale, bakeScale,
-                              cell->glyph);
-        field.build(coverage.data(), cell->width, cell->height, kSpread, static_cast<float>(kSpread),
-                    pixels_.data() + cell->atlasY * width_ + cell->atlasX, width_);
+    for (const Cell* cell : outlined) {
+        face_->packedSlots.push_back(cell->slot);
     }
 }
 
 // Each glyph's metrics in ems and its cell in atlas coordinates. Characters the face does not
 // have take the question mark's place, for kerning too.
-void FontAtlas::placeGlyphs(const stbtt_fontinfo& info, std::vector<Cell>& cells, float emPerUnit) {
+void FontAtlas::placeGlyphs(float emPerUnit) {
     const float emPerTexel = 1.0f / static_cast<float>(kBakeSize);
     const Vec2 texel{1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_)};
-    for (const Cell& cell : cells) {
+    for (const Cell& cell : face_->cells) {
         Glyph& glyph = glyphs_[cell.slot];
         int advance = 0;
         int bearing = 0;
-        stbtt_GetGlyphHMetrics(&info, cell.glyph, &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&face_->info, cell.glyph, &advance, &bearing);
         glyph.advance = static_cast<float>(advance) * emPerUnit;
-        glyph.visible = cell.drawn();
+        glyph.visible = cell.hasOutline();
         if (glyph.visible) {
             const Vec2 corner{static_cast<float>(cell.atlasX), static_cast<float>(cell.atlasY)};
             const Vec2 size{static_cast<float>(cell.cellWidth()), static_cast<float>(cell.cellHeight())};
@@ -207,13 +217,62 @@ void FontAtlas::placeGlyphs(const stbtt_fontinfo& info, std::vector<Cell>& cells
             glyph.uvMax = scale(corner + size, texel);
         }
     }
-    const Cell& question = cells[slotOf('?')];
-    for (Cell& cell : cells) {
+    const Cell& question = face_->cells[slotOf('?')];
+    for (Cell& cell : face_->cells) {
         if (cell.glyph == 0) {
             glyphs_[cell.slot] = glyphs_[question.slot];
             cell.glyph = question.glyph;
+            cell.shown = question.slot;
         }
     }
+}
+
+std::size_t FontAtlas::shownSlotOf(char32_t codepoint) const { return face_->cells[slotOf(codepoint)].shown; }
+
+bool FontAtlas::bake(char32_t codepoint) { return bakeSlot(shownSlotOf(codepoint)); }
+
+bool FontAtlas::baked(char32_t codepoint) const { return face_->cells[shownSlotOf(codepoint)].baked; }
+
+bool FontAtlas::bakeAhead(int count) {
+    const std::vector<std::size_t>& slots = face_->packedSlots;
+    for (; nextAhead_ < slots.size() && count > 0; ++nextAhead_) {
+        if (bakeSlot(slots[nextAhead_])) {
+            --count;
+        }
+    }
+    return nextAhead_ < slots.size();
+}
+
+FontAtlas::Rows FontAtlas::takeChangedRows() {
+    const Rows rows{changedTop_, changedBottom_ - changedTop_};
+    changedTop_ = changedBottom_ = 0;
+    return rows;
+}
+
+bool FontAtlas::bakeSlot(std::size_t slot) {
+    Cell& cell = face_->cells[slot];
+    if (cell.baked) {
+        return false;
+    }
+    cell.baked = true;
+    if (!cell.hasOutline()) {
+        return false;
+    }
+    std::vector<uint8_t>& coverage = face_->coverage;
+    coverage.assign(static_cast<std::size_t>(cell.width * cell.height), 0);
+    stbtt_MakeGlyphBitmap(&face_->info, coverage.data(), cell.width, cell.height, cell.width, face_->bakeScale,
+                          face_->bakeScale, cell.glyph);
+    face_->field.build(coverage.data(), cell.width, cell.height, kSpread, static_cast<float>(kSpread),
+                       pixels_.data() + cell.atlasY * width_ + cell.atlasX, width_);
+    const int bottom = cell.atlasY + cell.cellHeight();
+    if (changedTop_ == changedBottom_) {
+        changedTop_ = cell.atlasY;
+        changedBottom_ = bottom;
+    } else {
+        changedTop_ = std::min(changedTop_, cell.atlasY);
+        changedBottom_ = std::max(changedBottom_, bottom);
+    }
+    return true;
 }
 
 float FontAtlas::measure(std::string_view utf8, float pixelSize) const {

@@ -7,7 +7,7 @@
 
 namespace orbitra {
 
-// The game's two typefaces, DejaVu Sans and DejaVu Sans Bold, baked from the fonts folder.
+// The game's two typefaces, DejaVu Sans and DejaVu Sans Bold, read from the fonts folder.
 // Throws EngineError naming a font file that cannot be read.
 struct Fonts {
     static constexpr const char* kRegularFile = "DejaVuSans.ttf";

@@ -10,6 +10,7 @@ struct GlyphQuad {
     UiRect rect;
     Vec2 uvMin;
     Vec2 uvMax;
+    char32_t character = 0;  // whose field a renderer has its font bake before drawing it
 };
 
 }  // namespace orbitra

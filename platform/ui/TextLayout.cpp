@@ -145,7 +145,8 @@ void TextLayout::place(const Line& line, float left, float baseline, float size,
         if (glyph.visible) {
             out.push_back({{{pen + glyph.offset.x * size, baseline + glyph.offset.y * size}, glyph.size * size},
                            glyph.uvMin,
-                           glyph.uvMax});
+                           glyph.uvMax,
+                           text_[i]});
         }
         pen += glyph.advance * size;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,9 +18,9 @@ namespace {
 
 const std::filesystem::path kFontDir = ORBITRA_FONT_DIR;
 
-// Baked once for the suite: the real face the game uses.
-const FontAtlas& dejaVu() {
-    static const FontAtlas font(kFontDir / "DejaVuSans.ttf");
+// Read once for the suite: the real face the game uses.
+FontAtlas& dejaVu() {
+    static FontAtlas font(kFontDir / "DejaVuSans.ttf");
     return font;
 }
 
@@ -67,8 +70,34 @@ TEST(FontAtlasTest, CharactersOutsideTheAtlasShowAsAQuestionMark) {
     EXPECT_NE(font.measure("\u00C4", 50), font.measure("?", 50));
 }
 
+// Every texel of the glyph's cell in the atlas.
+std::vector<uint8_t> cellOf(const FontAtlas& font, char32_t c) {
+    const FontAtlas::Glyph& g = font.glyph(c);
+    const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+    std::vector<uint8_t> texels;
+    for (int y = texel(g.uvMin.y, font.height()); y < texel(g.uvMax.y, font.height()); ++y) {
+        const auto row = font.pixels().begin() + y * font.width();
+        texels.insert(texels.end(), row + texel(g.uvMin.x, font.width()), row + texel(g.uvMax.x, font.width()));
+    }
+    return texels;
+}
+
+bool blank(const std::vector<uint8_t>& texels) {
+    return std::all_of(texels.begin(), texels.end(), [](uint8_t t) { return t == 0; });
+}
+
+// How many of the atlas's characters with an outline have their field.
+int bakedGlyphs(const FontAtlas& font) {
+    int baked = 0;
+    for (char32_t c = 32; c < 256; ++c) {
+        baked += font.glyph(c).visible && font.baked(c) && (c < 127 || c >= 160) ? 1 : 0;
+    }
+    return baked;
+}
+
 TEST(FontAtlasTest, GlyphsAreDistanceFieldsWithTheOutlineAtTheMiddleValue) {
-    const FontAtlas& font = dejaVu();
+    FontAtlas& font = dejaVu();
+    font.bake('I');
     EXPECT_GT(atlasValueAt(font, 'I', 0.5f, 0.5f), 160);  // inside the stem
     EXPECT_LT(atlasValueAt(font, 'I', 0.02f, 0.5f), 40);  // in the margin beside it
     EXPECT_FALSE(font.glyph(' ').visible);
@@ -76,6 +105,54 @@ TEST(FontAtlasTest, GlyphsAreDistanceFieldsWithTheOutlineAtTheMiddleValue) {
     EXPECT_GT(font.ascent(), font.capHeight());
     EXPECT_GT(font.capHeight(), 0.6f);
     EXPECT_LT(font.capHeight(), 0.8f);
+}
+
+TEST(FontAtlasTest, AGlyphsFieldIsDrawnWhenFirstAskedForAndOnlyThen) {
+    FontAtlas font(kFontDir / "DejaVuSans.ttf");
+    EXPECT_TRUE(blank(font.pixels()));
+    EXPECT_EQ(font.takeChangedRows().count, 0);
+
+    font.bake('O');
+    EXPECT_TRUE(font.baked('O'));
+    EXPECT_FALSE(font.baked('Q'));
+    EXPECT_FALSE(blank(cellOf(font, 'O')));
+    EXPECT_TRUE(blank(cellOf(font, 'Q')));
+    // The rows changed hold the glyph's cell, once.
+    const FontAtlas::Rows rows = font.takeChangedRows();
+    const float top = font.glyph('O').uvMin.y * static_cast<float>(font.height());
+    const float bottom = font.glyph('O').uvMax.y * static_cast<float>(font.height());
+    EXPECT_LE(static_cast<float>(rows.top), top + 0.01f);
+    EXPECT_GE(static_cast<float>(rows.top + rows.count), bottom - 0.01f);
+    EXPECT_LT(rows.count, font.height() / 4);
+    font.bake('O');
+    EXPECT_EQ(font.takeChangedRows().count, 0);
+
+    // A character the atlas lacks draws the question mark it shows as.
+    font.bake(0x20AC);
+    EXPECT_TRUE(font.baked('?'));
+    EXPECT_FALSE(blank(cellOf(font, '?')));
+}
+
+TEST(FontAtlasTest, GlyphsBakedAheadMatchThoseBakedOnDemand) {
+    FontAtlas ahead(kFontDir / "DejaVuSans.ttf");
+    // Three glyphs with outlines, neighbours in the atlas: their rows are one shelf's or two.
+    EXPECT_TRUE(ahead.bakeAhead(3));
+    EXPECT_EQ(bakedGlyphs(ahead), 3);
+    EXPECT_LT(ahead.takeChangedRows().count, ahead.height() / 4);
+    while (ahead.bakeAhead(16)) {
+    }
+    EXPECT_EQ(bakedGlyphs(ahead), 189);  // every character but the two spaces
+    FontAtlas& onDemand = dejaVu();
+    for (const char32_t c : {U'g', U'W', U'\u00C5', U'?'}) {
+        EXPECT_TRUE(ahead.baked(c));
+        onDemand.bake(c);
+        EXPECT_EQ(cellOf(ahead, c), cellOf(onDemand, c)) << static_cast<int>(c);
+    }
+    // Nothing is left to bake, and asking for a glyph again changes nothing.
+    ahead.takeChangedRows();
+    ahead.bake('g');
+    EXPECT_EQ(ahead.takeChangedRows().count, 0);
+    EXPECT_FALSE(ahead.bakeAhead(1));
 }
 
 TEST(FontAtlasTest, BadFilesAreRefusedNamingThem) {
