@@ -45,6 +45,8 @@ public:
     void drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold);
     // The whole canvas as last drawn, in canvas units (a taller canvas reaches above 0 and below 1280).
     UiRect canvasRect() const { return area_; }
+    // True once its programs are compiled and linked (see GlProgram::ready).
+    bool ready() const { return shader_.ready(); }
 
 private:
     void batchList();
