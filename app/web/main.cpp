@@ -38,7 +38,7 @@ constexpr const char* kDataFolder = "/data";
 // How long a task of the start-up that goes in pieces (the data's load) runs before the page has
 // its turn: well below the 50 ms after which a task counts as long, also on a phone four times
 // slower.
-constexpr double kSliceMs = 8.0;
+constexpr double kSliceMs = 6.0;
 // How soon a step waiting for the GL driver asks again.
 constexpr int kPollMs = 1;
 
@@ -162,13 +162,13 @@ bool startGame() {
     return true;
 }
 
-// Once the driver has every program, the first frame is drawn and the browser drives the game.
+// Asking the driver waits for the work it has queued (the textures' uploads), so the first
+// frame is drawn in a task of its own.
+bool waitForDriver() { return program().game->readyToDraw(); }
+
+// The browser drives the game from here on.
 bool showFirstFrame() {
-    Program& p = program();
-    if (!p.game->readyToDraw()) {
-        return false;
-    }
-    p.game->showFirstFrame();
+    program().game->showFirstFrame();
     emscripten_set_main_loop(displayFrame, 0, false);
     orbitra_browser_started();
     return true;
@@ -179,18 +179,24 @@ bool showFirstFrame() {
 // IndexedDB meanwhile (page/store.js); the game reads its settings there, so its step waits for
 // the folder. A step that waits for the GL driver asks again after a moment, not at once, as
 // there is nothing to do meanwhile.
+// Each task is marked with its step's name (User Timing), for a profile of the page
+// (bench/web/startup.js).
 struct StartupStep {
+    const char* name;
     bool (*run)();
     bool needsDataFolder;
     bool waitsForDriver;
 };
-constexpr std::array<StartupStep, 7> kStartup = {{{loadData, false, false},
-                                                  {bakeRegularFace, false, false},
-                                                  {bakeBoldFace, false, false},
-                                                  {makeRenderer, false, false},
-                                                  {makeGame, true, false},
-                                                  {startGame, false, false},
-                                                  {showFirstFrame, false, true}}};
+constexpr std::array<StartupStep, 8> kStartup = {{{"orbitra:data", loadData, false, false},
+                                                  {"orbitra:regular face", bakeRegularFace, false, false},
+                                                  {"orbitra:bold face", bakeBoldFace, false, false},
+                                                  {"orbitra:renderer", makeRenderer, false, false},
+                                                  {"orbitra:game", makeGame, true, false},
+                                                  {"orbitra:first frame's simulation", startGame, false, false},
+                                                  {"orbitra:driver", waitForDriver, false, true},
+                                                  {"orbitra:first frame", showFirstFrame, false, false}}};
+
+EM_JS(void, orbitra_mark_task, (const char* name), { performance.mark(UTF8ToString(name)); });
 
 // The start-up's next task, as soon as the page has had its turn: a message to itself, which the
 // browser does not hold back as it does nested timers (4 ms each from the fifth).
@@ -214,6 +220,7 @@ void runStartup(void* /*unused*/) {
         return;
     }
     p.taskStart = emscripten_get_now();
+    orbitra_mark_task(step.name);
     bool done = false;
     try {
         done = step.run();
@@ -301,7 +308,8 @@ EMSCRIPTEN_KEEPALIVE const char* orbitra_command(const char* line) {
 
 }  // extern "C"
 
+// The start-up begins in a task of its own, apart from the runtime's.
 int main() {
-    runStartup(nullptr);
+    orbitra_next_startup_task();
     return 0;
 }
