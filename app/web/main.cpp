@@ -38,7 +38,7 @@ constexpr const char* kDataFolder = "/data";
 // How long a task of the start-up that goes in pieces (the data's load) runs before the page has
 // its turn: well below the 50 ms after which a task counts as long, also on a phone four times
 // slower.
-constexpr double kSliceMs = 6.0;
+constexpr double kSliceMs = 8.0;
 // How soon a step waiting for the GL driver asks again.
 constexpr int kPollMs = 1;
 
