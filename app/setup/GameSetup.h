@@ -19,7 +19,8 @@ struct GameData {
 };
 
 // Loads every asset and the game's build configuration and checks that the game's first scene
-// is there. A load error is written to err as `FILE:LINE: message` and gives nothing.
+// is there, in one go (GameDataLoader loads it in pieces). A load error is written to err as
+// `FILE:LINE: message` and gives nothing.
 std::optional<GameData> loadGameData(const std::filesystem::path& assetsDir, const ClassRegistry& classes,
                                      std::ostream& err);
 

@@ -6,6 +6,7 @@
 
 #include "al/AlSoundDevice.h"
 #include "gl/GlRenderer.h"
+#include "gl/GlUiRenderer.h"
 #include "replay/ReplayError.h"
 #include "replay/ReplayFile.h"
 #include "ui/CanvasViewport.h"
@@ -23,13 +24,13 @@ HeadlessOptions personOptions(const std::string& dataFolder) {
 
 }  // namespace
 
-WebGame::WebGame(const ClassRegistry& classes, const GameData& data, Fonts fonts, const std::string& dataFolder,
-                 std::ostream& err)
+WebGame::WebGame(const ClassRegistry& classes, const GameData& data, std::unique_ptr<GlRenderer> renderer,
+                 const std::string& dataFolder, std::ostream& err)
     : classes_(&classes),
       data_(&data),
       session_(classes, data, personOptions(dataFolder), err),
       engine_(session_.engine()),
-      renderer_(std::make_unique<GlRenderer>(data.assets, std::move(fonts))),
+      renderer_(std::move(renderer)),
       assets_(&data.assets),
       err_(&err),
       share_(std::make_unique<BrowserShareCapture>(*renderer_)),
@@ -53,7 +54,16 @@ WebGame::~WebGame() {
     session_.local().services().haptics().setVibrator(nullptr);
 }
 
-void WebGame::start() { stepFrames(1); }
+void WebGame::start() {
+    runFrame(false);
+    renderer_->prepare(engine_.world(), CanvasViewport(width_, height_));
+}
+
+bool WebGame::readyToDraw() const { return renderer_->ready(); }
+
+bool WebGame::bakeFirstGlyphs(const LoadPause& pause) {
+    return renderer_->ui().bakeGlyphsShown(engine_.world(), pause);
+}
 
 bool WebGame::displayFrame(double now) {
     if (ended_) {
@@ -85,14 +95,19 @@ bool WebGame::displayFrame(double now) {
     return !ended_;
 }
 
+// Only the latest frame is drawn.
 void WebGame::stepFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        // Only the latest frame is drawn; it is drawn in its frame's render phase.
-        drawInFrame_ = i + 1 == count;
-        engine_.world().setCanvasHeight(CanvasViewport(width_, height_).canvasHeight());
-        engine_.runFrame();
-        afterFrame();
+        runFrame(i + 1 == count);
     }
+}
+
+// A frame that is drawn is drawn in its render phase.
+void WebGame::runFrame(bool drawn) {
+    drawInFrame_ = drawn;
+    engine_.world().setCanvasHeight(CanvasViewport(width_, height_).canvasHeight());
+    engine_.runFrame();
+    afterFrame();
     drawInFrame_ = false;
 }
 

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "automation/ScriptRunner.h"
+#include "data/LoadPause.h"
 #include "engine/Engine.h"
 #include "math/Vec2.h"
 #include "session/PlayerSession.h"
 #include "session/ReplayViewing.h"
 #include "setup/GameSetup.h"
-#include "ui/Fonts.h"
 #include "web/BrowserShareCapture.h"
 #include "web/BrowserUrlOpener.h"
 #include "web/BrowserVibrator.h"
@@ -41,16 +41,21 @@ struct CommandAnswer {
 // The page turns touches, clicks, keys and the tab's visibility into the calls below.
 class WebGame {
 public:
-    // Needs the canvas's WebGL2 context current, the data folder mounted and loaded and the fonts
-    // baked.
-    WebGame(const ClassRegistry& classes, const GameData& data, Fonts fonts, const std::string& dataFolder,
-            std::ostream& err);
+    // Needs the canvas's WebGL2 context current (the renderer's), the data folder mounted and
+    // loaded.
+    WebGame(const ClassRegistry& classes, const GameData& data, std::unique_ptr<GlRenderer> renderer,
+            const std::string& dataFolder, std::ostream& err);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    // Runs and draws the first frame, which builds the scene.
+    // Runs the first frame, which builds the scene, and starts compiling what drawing it needs;
+    // showFirstFrame draws it, without waiting for the driver once readyToDraw().
     void start();
+    bool readyToDraw() const;
+    // Bakes the glyphs the first picture shows until `pause` says stop; true once none is left.
+    bool bakeFirstGlyphs(const LoadPause& pause);
+    void showFirstFrame() { drawFrame(); }
     // One animation frame of the page at real time `now` (seconds). False once the game has ended.
     bool displayFrame(double now);
 
@@ -79,6 +84,7 @@ private:
     void stopReplay();
     void startSound();
     void stepFrames(int count);
+    void runFrame(bool drawn);
     void drawFrame();
     void afterFrame();
     void spendScriptFrames(long long count);

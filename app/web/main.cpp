@@ -1,7 +1,7 @@
-// `orbitra-web`: Orbitra in a browser page. main() starts the game in steps (kStartup), the last
-// ones once the page has filled the data folder from IndexedDB; the browser's animation frames
-// drive it from then on, and the page (page/page.js) calls the functions below for input, the
-// tab's visibility and scripts.
+// `orbitra-web`: Orbitra in a browser page. main() starts the game in short tasks (kStartup), the
+// game itself once the page has filled the data folder from IndexedDB; the browser's animation
+// frames drive it from then on, and the page (page/page.js) calls the functions below for input,
+// the tab's visibility and scripts.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,8 +16,11 @@
 #include "GameClasses.h"
 #include "automation/JsonWriter.h"
 #include "automation/ScriptLine.h"
+#include "gl/GlProgram.h"
+#include "gl/GlRenderer.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
+#include "setup/GameDataLoader.h"
 #include "setup/GameSetup.h"
 #include "ui/Fonts.h"
 #include "web/BrowserCalls.h"
@@ -31,12 +34,21 @@ constexpr const char* kAssetFolder = "/assets";
 constexpr const char* kFontFolder = "/fonts";
 // The page's store makes it before main() runs and fills it from IndexedDB meanwhile.
 constexpr const char* kDataFolder = "/data";
+// How long a task of the start-up that goes in pieces (the data's load) runs before the page has
+// its turn: well below the 50 ms after which a task counts as long, also on a phone four times
+// slower.
+constexpr double kSliceMs = 8.0;
+// How soon a step waiting for the GL driver asks again.
+constexpr int kPollMs = 1;
 
 struct Program {
     orbitra::ClassRegistry classes;
+    std::optional<orbitra::GameDataLoader> loader;
     std::optional<orbitra::GameData> data;
+    std::unique_ptr<orbitra::GlRenderer> renderer;
     std::unique_ptr<orbitra::web::WebGame> game;
     std::size_t startupStepsDone = 0;
+    double taskStart = 0.0;
 };
 
 Program& program() {
@@ -71,7 +83,8 @@ void displayFrame() {
 }
 
 // The page has made the canvas's context already (page.js, while the program downloaded): this
-// takes it. The renderer needs no extension, and enabling all of them took a long moment.
+// takes it. Enabling every extension took a long moment; the renderer takes only the one that
+// lets the page go on while the driver compiles its programs and ask after them without waiting.
 void makeGlContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -82,45 +95,108 @@ void makeGlContext() {
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         throw orbitra::EngineError("this browser cannot draw with WebGL2");
     }
+    orbitra::GlProgram::setCompletionAnswered(
+        emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile") == EM_TRUE);
 }
 
-void loadData() {
+// The steps of the start-up: each returns true once done, false to go on in a later task.
+
+// For the steps that go in pieces: whether this task has run its slice.
+bool sliceUsed() { return emscripten_get_now() - program().taskStart >= kSliceMs; }
+
+// The game's classes in a task of their own, then the data a slice at a time: files, and the
+// sections of the scene and the prefabs, until the task has run kSliceMs.
+bool loadData() {
     Program& p = program();
-    orbitra::game::registerGameClasses(p.classes);
-    p.data = orbitra::loadGameData(kAssetFolder, p.classes, std::cerr);
+    if (!p.loader) {
+        orbitra::game::registerGameClasses(p.classes);
+        p.loader.emplace(kAssetFolder, p.classes);
+        return false;
+    }
+    if (!p.loader->resume(sliceUsed, std::cerr)) {
+        return false;
+    }
+    p.data = p.loader->take();
+    p.loader.reset();
     if (!p.data) {
         throw orbitra::EngineError("the game's data could not be loaded (see the console)");
     }
+    return true;
 }
 
-void makeGame() {
+// The driver compiles the renderer's programs from here on, beside the page.
+bool makeRenderer() {
     Program& p = program();
     makeGlContext();
     // Reading the faces is quick: their glyphs are baked as they are first drawn.
-    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, orbitra::Fonts::load(kFontFolder), kDataFolder,
-                                                     std::cerr);
+    p.renderer = std::make_unique<orbitra::GlRenderer>(p.data->assets, orbitra::Fonts::load(kFontFolder));
+    return true;
 }
 
-void startFirstFrame() {
+bool makeGame() {
+    Program& p = program();
+    p.game = std::make_unique<orbitra::web::WebGame>(p.classes, *p.data, std::move(p.renderer), kDataFolder, std::cerr);
+    return true;
+}
+
+// The first frame builds the scene; the programs its picture needs beyond those are started.
+bool startGame() {
     Program& p = program();
     int width = 0;
     int height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
     p.game->resize(width, height);
     p.game->start();
-    emscripten_set_main_loop(displayFrame, 0, false);
-    orbitra_browser_started();
+    return true;
 }
 
-// The start-up, one step to a task of the page, so that none holds the page long: the page
-// paints, takes input and runs the browser's own work between them. The data folder is read from
+// The glyphs the first picture shows, a slice at a time, so that its draw bakes none.
+bool bakeFirstGlyphs() { return program().game->bakeFirstGlyphs(sliceUsed); }
+
+// Asking the driver waits for the work it has queued (the textures' uploads), so the first
+// frame is drawn in a task of its own.
+bool waitForDriver() { return program().game->readyToDraw(); }
+
+// The browser drives the game from here on.
+bool showFirstFrame() {
+    program().game->showFirstFrame();
+    emscripten_set_main_loop(displayFrame, 0, false);
+    orbitra_browser_started();
+    return true;
+}
+
+// The start-up in short tasks of the page, so that none holds the page long: the page paints,
+// takes input and runs the browser's own work between them. The data folder is read from
 // IndexedDB meanwhile (page/store.js); the game reads its settings there, so its step waits for
-// the folder.
+// the folder. A step that waits for the GL driver asks again after a moment, not at once, as
+// there is nothing to do meanwhile.
+// Each task is marked with its step's name (User Timing), for a profile of the page
+// (bench/web/startup.js).
 struct StartupStep {
-    void (*run)();
+    const char* name;
+    bool (*run)();
     bool needsDataFolder;
+    bool waitsForDriver;
 };
-constexpr std::array<StartupStep, 3> kStartup = {{{loadData, false}, {makeGame, true}, {startFirstFrame, false}}};
+constexpr std::array<StartupStep, 7> kStartup = {{{"orbitra:data", loadData, false, false},
+                                                  {"orbitra:renderer", makeRenderer, false, false},
+                                                  {"orbitra:game", makeGame, true, false},
+                                                  {"orbitra:first frame's simulation", startGame, false, false},
+                                                  {"orbitra:glyphs", bakeFirstGlyphs, false, false},
+                                                  {"orbitra:driver", waitForDriver, false, true},
+                                                  {"orbitra:first frame", showFirstFrame, false, false}}};
+
+EM_JS(void, orbitra_mark_task, (const char* name), { performance.mark(UTF8ToString(name)); });
+
+// The start-up's next task, as soon as the page has had its turn: a message to itself, which the
+// browser does not hold back as it does nested timers (4 ms each from the fifth).
+EM_JS(void, orbitra_next_startup_task, (), {
+    if (!Module.orbitraStartupChannel) {
+        Module.orbitraStartupChannel = new MessageChannel();
+        Module.orbitraStartupChannel.port1.onmessage = function() { _orbitra_resume_startup(); };
+    }
+    Module.orbitraStartupChannel.port2.postMessage(0);
+});
 
 // True once the data folder holds what the browser kept; otherwise the store resumes the start-up
 // when it does.
@@ -133,14 +209,19 @@ void runStartup(void* /*unused*/) {
     if (step.needsDataFolder && orbitra_data_folder_loaded() == 0) {
         return;
     }
+    p.taskStart = emscripten_get_now();
+    orbitra_mark_task(step.name);
+    bool done = false;
     try {
-        step.run();
+        done = step.run();
     } catch (const std::exception& error) {
         fail(error);
         return;
     }
-    if (++p.startupStepsDone < kStartup.size()) {
-        emscripten_async_call(runStartup, nullptr, 0);
+    if (!done && step.waitsForDriver) {
+        emscripten_async_call(runStartup, nullptr, kPollMs);
+    } else if (!done || ++p.startupStepsDone < kStartup.size()) {
+        orbitra_next_startup_task();
     }
 }
 
@@ -217,7 +298,8 @@ EMSCRIPTEN_KEEPALIVE const char* orbitra_command(const char* line) {
 
 }  // extern "C"
 
+// The start-up begins in a task of its own, apart from the runtime's.
 int main() {
-    runStartup(nullptr);
+    orbitra_next_startup_task();
     return 0;
 }

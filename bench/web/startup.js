@@ -1,8 +1,10 @@
 // Where the web page's start-up goes: one navigation traced in Debian's chromium headless (the
 // harness's flags), then every task of the page's main thread from navigation to the first frame
 // on screen that took 3 ms or more, with what ran inside it (script evaluation, the wasm's
-// compilation, calls into the program, GPU waits), and the long ones (50 ms and more) summed as the
-// audit's total blocking time counts them.
+// compilation, calls into the program, GPU waits) and the program's start-up step it ran (the
+// User Timing mark main.cpp sets), each step's tasks summed, and the time over 50 ms in long
+// tasks, as it is and as the audit counts it (its simulated phone runs every task four times
+// slower, so a task over 12.5 ms here counts).
 // Build first (bash scripts/web.sh); run: node bench/web/startup.js [--throttled] [OUT.json]
 'use strict';
 
@@ -54,7 +56,11 @@ function summarise({events, firstFrame}) {
   const on = events.filter((event) => event.pid === pid && event.tid === tid && event.ph === 'X' && event.dur);
   const tasks = on.filter((event) => event.name === 'RunTask' || event.name === 'ThreadControllerImpl::RunTask')
                   .filter((event) => event.dur >= 3000 && (event.ts - origin) / 1000 < firstFrame + 20);
+  const marks = events.filter((event) => event.pid === pid && event.tid === tid &&
+                                         event.cat === 'blink.user_timing' && event.name.startsWith('orbitra:'));
   let blocking = 0;
+  let audited = 0;
+  const steps = new Map();
   for (const task of tasks) {
     const inside = new Map();
     for (const event of on) {
@@ -67,12 +73,25 @@ function summarise({events, firstFrame}) {
                              .map(([word, dur]) => `${word} ${(dur / 1000).toFixed(1)}`).join(', ');
     const ms = task.dur / 1000;
     blocking += Math.max(0, ms - 50);
-    console.log(`  at ${((task.ts - origin) / 1000).toFixed(0).padStart(5)} ms: ${ms.toFixed(1).padStart(6)} ms  (${parts})`);
+    audited += Math.max(0, 4 * ms - 50);
+    const mark = marks.find((event) => event.ts >= task.ts && event.ts <= task.ts + task.dur);
+    const step = mark ? mark.name.slice('orbitra:'.length) : '';
+    if (step) {
+      const sum = steps.get(step) || {tasks: 0, ms: 0, longest: 0};
+      steps.set(step, {tasks: sum.tasks + 1, ms: sum.ms + ms, longest: Math.max(sum.longest, ms)});
+    }
+    console.log(`  at ${((task.ts - origin) / 1000).toFixed(0).padStart(5)} ms: ${ms.toFixed(1).padStart(6)} ms  ` +
+                `${step ? step + ': ' : ''}(${parts})`);
+  }
+  for (const [step, sum] of steps) {
+    console.log(`${step}: ${sum.tasks} task${sum.tasks > 1 ? 's' : ''} of 3 ms or more, ${sum.ms.toFixed(0)} ms, ` +
+                `the longest ${sum.longest.toFixed(1)} ms`);
   }
   const paint = events.find((event) => event.name === 'firstContentfulPaint' && event.pid === pid);
   const at = (event) => (event ? `${((event.ts - origin) / 1000).toFixed(0)} ms` : 'none');
   console.log(`first contentful paint (the splash) at ${at(paint)}; first frame on screen at ${firstFrame.toFixed(0)} ms; ` +
-              `over 50 ms in long tasks: ${blocking.toFixed(0)} ms`);
+              `over 50 ms in long tasks: ${blocking.toFixed(0)} ms (four times slower, as the audit counts: ` +
+              `${audited.toFixed(0)} ms)`);
 }
 
 (async () => {

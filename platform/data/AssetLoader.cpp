@@ -1,80 +1,132 @@
 #include "data/AssetLoader.h"
 
-#include <vector>
+#include <utility>
 
-#include "data/AssetFiles.h"
-#include "data/AssetHash.h"
 #include "data/ClipFileLoader.h"
 #include "data/MaterialFileLoader.h"
-#include "data/SceneFileLoader.h"
 #include "data/SoundFileLoader.h"
 #include "data/SpriteFileLoader.h"
 #include "data/TextFile.h"
 
 namespace orbitra {
 
-namespace {
-
-template <class Load>
-void loadEach(const std::vector<AssetFile>& files, AssetHash& hash, Load load) {
-    for (const AssetFile& file : files) {
-        const std::string text = readTextFile(file.path, file.label);
-        hash.add(file.label, text);
-        load(file, text);
+AssetLoader::AssetLoader(const std::filesystem::path& root, const ClassRegistry& classes)
+    : classes_(&classes), files_(AssetFiles::find(root)) {
+    // Materials, clips, sounds and sprites name nothing else, so they come first and prefabs and
+    // scenes can use them.
+    addJobs(Kind::Material, files_.materials);
+    addJobs(Kind::Clip, files_.clips);
+    addJobs(Kind::Sound, files_.sounds);
+    addJobs(Kind::Sprite, files_.sprites);
+    addJobs(Kind::Prefab, files_.prefabs);
+    addJobs(Kind::Scene, files_.scenes);
+    // Every prefab is in the library, still empty, before any file is read, so references to
+    // prefabs resolve wherever (and in whichever order) those prefabs are defined.
+    for (const AssetFile& file : files_.prefabs) {
+        prefabs_.push_back(&library_.addPrefab(PrefabDesc{file.name, {}}));
     }
 }
 
-}  // namespace
+void AssetLoader::addJobs(Kind kind, const std::vector<AssetFile>& files) {
+    for (const AssetFile& file : files) {
+        jobs_.push_back({kind, &file});
+    }
+}
+
+bool AssetLoader::resume(const LoadPause& pause) {
+    bool loadedOne = false;
+    for (; next_ < jobs_.size(); ++next_) {
+        if (loadedOne && pause && pause()) {
+            return false;
+        }
+        if (!load(jobs_[next_], pause)) {
+            return false;
+        }
+        loadedOne = true;
+    }
+    return true;
+}
+
+AssetLibrary AssetLoader::take() {
+    library_.setContentHash(hash_.value());
+    return std::move(library_);
+}
+
+bool AssetLoader::load(const Job& job, const LoadPause& pause) {
+    if (job.kind == Kind::Prefab || job.kind == Kind::Scene) {
+        return loadObjects(job, pause);
+    }
+    const std::string text = readTextFile(job.file->path, job.file->label);
+    hash_.add(job.file->label, text);
+    loadWhole(job, text);
+    return true;
+}
+
+void AssetLoader::loadWhole(const Job& job, const std::string& text) {
+    const AssetFile& file = *job.file;
+    switch (job.kind) {
+        case Kind::Material: {
+            Material material;
+            material.name = file.name;
+            MaterialFileLoader(file.label, text).load(material);
+            library_.addMaterial(std::move(material));
+            break;
+        }
+        case Kind::Clip: {
+            AnimationClip clip;
+            clip.name = file.name;
+            ClipFileLoader(file.label, text).load(clip);
+            library_.addClip(std::move(clip));
+            break;
+        }
+        case Kind::Sound: {
+            SoundRecipe sound;
+            sound.name = file.name;
+            SoundFileLoader(file.label, text).load(sound);
+            library_.addSound(std::move(sound));
+            break;
+        }
+        case Kind::Sprite: {
+            Sprite sprite;
+            sprite.name = file.name;
+            SpriteFileLoader(file.label, text).load(sprite);
+            library_.addSprite(std::move(sprite));
+            break;
+        }
+        case Kind::Prefab:
+        case Kind::Scene: break;
+    }
+}
+
+// A prefab or a scene, the one kind of file large enough to be read in pieces.
+bool AssetLoader::loadObjects(const Job& job, const LoadPause& pause) {
+    const AssetFile& file = *job.file;
+    if (!objects_) {
+        text_ = readTextFile(file.path, file.label);
+        hash_.add(file.label, text_);
+        objects_.emplace(file.label, text_, *classes_, library_);
+        scene_ = SceneDesc{};
+        scene_.name = file.name;
+        scene_.content.name = file.name;
+    }
+    const bool read = job.kind == Kind::Prefab ? objects_->loadPrefab(*prefabs_[nextPrefab_], pause)
+                                               : objects_->loadScene(scene_, pause);
+    if (!read) {
+        return false;
+    }
+    objects_.reset();
+    if (job.kind == Kind::Prefab) {
+        ++nextPrefab_;
+    } else {
+        library_.addScene(std::move(scene_));
+    }
+    return true;
+}
 
 AssetLibrary loadAssets(const std::filesystem::path& root, const ClassRegistry& classes) {
-    const AssetFiles files = AssetFiles::find(root);
-    AssetLibrary library;
-    AssetHash hash;
-    // Materials, clips, sounds and sprites name nothing else, so they come first and prefabs and
-    // scenes can use them.
-    loadEach(files.materials, hash, [&](const AssetFile& file, const std::string& text) {
-        Material material;
-        material.name = file.name;
-        MaterialFileLoader(file.label, text).load(material);
-        library.addMaterial(std::move(material));
-    });
-    loadEach(files.clips, hash, [&](const AssetFile& file, const std::string& text) {
-        AnimationClip clip;
-        clip.name = file.name;
-        ClipFileLoader(file.label, text).load(clip);
-        library.addClip(std::move(clip));
-    });
-    loadEach(files.sounds, hash, [&](const AssetFile& file, const std::string& text) {
-        SoundRecipe sound;
-        sound.name = file.name;
-        SoundFileLoader(file.label, text).load(sound);
-        library.addSound(std::move(sound));
-    });
-    loadEach(files.sprites, hash, [&](const AssetFile& file, const std::string& text) {
-        Sprite sprite;
-        sprite.name = file.name;
-        SpriteFileLoader(file.label, text).load(sprite);
-        library.addSprite(std::move(sprite));
-    });
-    // Every prefab is in the library, still empty, before any file is read, so references to
-    // prefabs resolve wherever (and in whichever order) those prefabs are defined.
-    std::vector<PrefabDesc*> prefabs;
-    for (const AssetFile& file : files.prefabs) {
-        prefabs.push_back(&library.addPrefab(PrefabDesc{file.name, {}}));
-    }
-    std::size_t next = 0;
-    loadEach(files.prefabs, hash, [&](const AssetFile& file, const std::string& text) {
-        SceneFileLoader(file.label, text, classes, library).loadPrefab(*prefabs[next++]);
-    });
-    loadEach(files.scenes, hash, [&](const AssetFile& file, const std::string& text) {
-        SceneDesc scene;
-        scene.name = file.name;
-        scene.content.name = file.name;
-        SceneFileLoader(file.label, text, classes, library).loadScene(scene);
-        library.addScene(std::move(scene));
-    });
-    library.setContentHash(hash.value());
-    return library;
+    AssetLoader loader(root, classes);
+    loader.resume({});
+    return loader.take();
 }
 
 }  // namespace orbitra

@@ -6,7 +6,6 @@
 #include "data/FieldCheck.h"
 #include "data/KeyRule.h"
 #include "data/MessageText.h"
-#include "data/SectionReader.h"
 #include "orbitra/ClassRegistry.h"
 #include "orbitra/EngineError.h"
 
@@ -64,24 +63,39 @@ SceneFileLoader::SceneFileLoader(std::string file, std::string_view text, const 
       lexer_(text, std::move(file)),
       values_(lexer_, ValueNames{&library, &refs_}) {}
 
-void SceneFileLoader::loadPrefab(PrefabDesc& prefab) {
-    read("prefab", prefab, nullptr);
+void SceneFileLoader::loadPrefab(PrefabDesc& prefab) { loadPrefab(prefab, {}); }
+
+void SceneFileLoader::loadScene(SceneDesc& scene) { loadScene(scene, {}); }
+
+bool SceneFileLoader::loadPrefab(PrefabDesc& prefab, const LoadPause& pause) {
+    if (!read("prefab", prefab, nullptr, pause)) {
+        return false;
+    }
     if (prefab.objects.empty()) {
         lexer_.failAt(headerLine_, "a prefab needs an [object]");
     }
+    return true;
 }
 
-void SceneFileLoader::loadScene(SceneDesc& scene) { read("scene", scene.content, &scene.renderSettings); }
+bool SceneFileLoader::loadScene(SceneDesc& scene, const LoadPause& pause) {
+    return read("scene", scene.content, &scene.renderSettings, pause);
+}
 
-void SceneFileLoader::read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings) {
-    fileKind_ = fileKind;
-    desc_ = &desc;
-    settings_ = settings;
-    behaviourLines_.clear();
-    SectionReader(lexer_, fileKind).read(*this);
+bool SceneFileLoader::read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings,
+                           const LoadPause& pause) {
+    if (!reader_) {
+        fileKind_ = fileKind;
+        desc_ = &desc;
+        settings_ = settings;
+        reader_.emplace(lexer_, fileKind);
+    }
+    if (!reader_->read(*this, pause)) {
+        return false;
+    }
     checkRequirements();
     refs_.resolve(desc, names_, *classes_, lexer_);
     checkEveryReferenceSet();
+    return true;
 }
 
 void SceneFileLoader::section(const SectionHeader& header) {

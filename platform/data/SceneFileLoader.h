@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/Lexer.h"
+#include "data/LoadPause.h"
 #include "data/LocalRefTable.h"
 #include "data/PrefabDesc.h"
 #include "data/SectionHandler.h"
+#include "data/SectionReader.h"
 #include "data/ValueParser.h"
 
 namespace orbitra {
@@ -19,7 +22,8 @@ class ClassRegistry;
 // Reads one .scene or .prefab file: [object] sections, each followed by the [component] and
 // [behaviour] sections attached to it; a scene's header also holds its render settings.
 // Every field value is checked against its field's rules as it is read, and every object against
-// the components its behaviours need, so building from the result cannot fail.
+// the components its behaviours need, so building from the result cannot fail. The loader reads
+// the text in place: it must outlive the loader, which stays where it was made.
 class SceneFileLoader final : private SectionHandler {
 public:
     // Deeper than any scene is made, shallow enough for every walk over a tree.
@@ -30,11 +34,16 @@ public:
     // Fills the objects of a prefab whose name is set already.
     void loadPrefab(PrefabDesc& prefab);
     void loadScene(SceneDesc& scene);
+    // The same in pieces: reads on until the file is read and checked (true) or `pause` stops it
+    // before a section (false); called again with the same description, it goes on from there.
+    // The result and the errors are those of a load in one go.
+    bool loadPrefab(PrefabDesc& prefab, const LoadPause& pause);
+    bool loadScene(SceneDesc& scene, const LoadPause& pause);
 
 private:
     enum class Section { File, Object, Component, Behaviour };
 
-    void read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings);
+    bool read(std::string_view fileKind, PrefabDesc& desc, RenderSettings* settings, const LoadPause& pause);
     void section(const SectionHeader& header) override;
     void key(std::string_view key, int line) override;
 
@@ -63,6 +72,7 @@ private:
     Lexer lexer_;
     LocalRefTable refs_;
     ValueParser values_;
+    std::optional<SectionReader> reader_;  // once the read has begun
     ObjectNames names_;
     std::vector<int> depths_;  // of each object read, by its index
     std::string_view fileKind_;

@@ -9,22 +9,30 @@ namespace orbitra {
 
 SectionReader::SectionReader(Lexer& lexer, std::string_view fileKind) : lexer_(&lexer), fileKind_(fileKind) {}
 
-void SectionReader::read(SectionHandler& handler) {
+void SectionReader::read(SectionHandler& handler) { read(handler, {}); }
+
+bool SectionReader::read(SectionHandler& handler, const LoadPause& pause) {
+    bool readOne = false;
     while (true) {
         lexer_->skipSpaceAndLines();
         if (lexer_->atEnd()) {
             break;
         }
         if (lexer_->peek() == '[') {
+            if (readOne && pause && pause()) {
+                return false;
+            }
             header(handler);
         } else {
             key(handler);
         }
         lexer_->finishLine();
+        readOne = true;
     }
     if (!sawFileHeader_) {
         failNoFileHeader();
     }
+    return true;
 }
 
 void SectionReader::header(SectionHandler& handler) {

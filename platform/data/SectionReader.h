@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Lexer.h"
+#include "data/LoadPause.h"
 #include "data/SectionHandler.h"
 
 namespace orbitra {
@@ -16,6 +17,10 @@ public:
     SectionReader(Lexer& lexer, std::string_view fileKind);
 
     void read(SectionHandler& handler);
+    // Reads on from where it stopped until the file ends (true) or `pause` stops it before a
+    // section header (false). It is asked only once this call has read a statement, so every
+    // call gets on.
+    bool read(SectionHandler& handler, const LoadPause& pause);
 
 private:
     void header(SectionHandler& handler);

@@ -44,12 +44,10 @@ void main() {
 
 }  // namespace
 
-GlBlur::TapProgram::TapProgram(std::size_t tapCount)
-    : program("blur", kVertex, std::string("#define TAPS ") + std::to_string(tapCount) + kFragment),
-      step(program.uniform("u_step")),
+GlBlur::TapUniforms::TapUniforms(const GlProgram& program)
+    : step(program.uniform("u_step")),
       centreWeight(program.uniform("u_centreWeight")),
       taps(program.uniform("u_taps")) {
-    program.use();
     glUniform1i(program.uniform("u_source"), 0);
 }
 
@@ -90,9 +88,33 @@ void GlBlur::resize(WorkTarget& target, int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
 }
 
-void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
+GlBlur::Passes GlBlur::passesFor(int width, float radius) {
     const BlurPlan plan = BlurPlan::of(radius, width);
-    const BlurKernel across = BlurKernel::gaussian(plan.sigmaPixels);
+    return {plan, BlurKernel::gaussian(plan.sigmaPixels),
+            BlurKernel::gaussian(plan.sigmaPixels / static_cast<float>(plan.divisor))};
+}
+
+void GlBlur::prepare(int width, float radius) {
+    const Passes passes = passesFor(width, radius);
+    if (passes.across.taps.empty() || width <= 0) {
+        return;
+    }
+    programFor(passes.across.taps.size());
+    programFor(passes.down.taps.size());
+    if (passes.plan.divisor != 1) {
+        programFor(0);
+    }
+}
+
+bool GlBlur::ready() const {
+    return std::all_of(programs_.begin(), programs_.end(),
+                       [](const std::unique_ptr<TapProgram>& program) { return !program || program->ready(); });
+}
+
+void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
+    const Passes passes = passesFor(width, radius);
+    const BlurPlan& plan = passes.plan;
+    const BlurKernel& across = passes.across;
     if (across.taps.empty() || width <= 0 || height <= 0) {
         return;
     }
@@ -109,7 +131,7 @@ void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
     glBindSampler(0, sampler_);
     glBindVertexArray(vertexArray_);
     pass(colorTexture, across_.framebuffer, workWidth, workHeight, 1.0f / static_cast<float>(width), 0.0f, across);
-    const BlurKernel down = BlurKernel::gaussian(plan.sigmaPixels / static_cast<float>(plan.divisor));
+    const BlurKernel& down = passes.down;
     const float downStep = 1.0f / static_cast<float>(workHeight);
     if (plan.divisor == 1) {
         pass(across_.texture, pictureFramebuffer_, width, height, 0.0f, downStep, down);
@@ -127,7 +149,8 @@ void GlBlur::apply(GLuint colorTexture, int width, int height, float radius) {
 const GlBlur::TapProgram& GlBlur::programFor(std::size_t taps) {
     std::unique_ptr<TapProgram>& program = programs_.at(taps);
     if (!program) {
-        program = std::make_unique<TapProgram>(taps);
+        program = std::make_unique<TapProgram>("blur", kVertex,
+                                               std::string("#define TAPS ") + std::to_string(taps) + kFragment);
     }
     return *program;
 }
@@ -139,11 +162,10 @@ void GlBlur::pass(GLuint source, GLuint targetFramebuffer, int targetWidth, int 
         taps[2 * i] = kernel.taps[i].offset;
         taps[2 * i + 1] = kernel.taps[i].weight;
     }
-    const TapProgram& program = programFor(kernel.taps.size());
-    program.program.use();
-    glUniform2f(program.step, stepX, stepY);
-    glUniform1f(program.centreWeight, kernel.centreWeight);
-    glUniform2fv(program.taps, static_cast<GLsizei>(kernel.taps.size()), taps.data());
+    const TapUniforms& uniforms = programFor(kernel.taps.size()).use();
+    glUniform2f(uniforms.step, stepX, stepY);
+    glUniform1f(uniforms.centreWeight, kernel.centreWeight);
+    glUniform2fv(uniforms.taps, static_cast<GLsizei>(kernel.taps.size()), taps.data());
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
     glBindTexture(GL_TEXTURE_2D, source);

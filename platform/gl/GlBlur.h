@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gl/Gl.h"
-#include "gl/GlProgram.h"
+#include "gl/GlProgramWith.h"
 #include "render/BlurKernel.h"
 
 namespace orbitra {
@@ -25,6 +25,11 @@ public:
     // BlurPlan). Leaves its own framebuffer bound (the caller binds its target again, so no GL
     // state is read back) and depth test, culling and blending off.
     void apply(GLuint colorTexture, int width, int height, float radius);
+    // Starts compiling the programs a blur of that radius over a picture that wide needs, so that
+    // apply need not wait for them (see GlProgram).
+    void prepare(int width, float radius);
+    // True once every program made so far is compiled and linked.
+    bool ready() const;
 
 private:
     // A texture of the blur's own with a framebuffer that draws into it.
@@ -34,17 +39,25 @@ private:
         int width = 0;
         int height = 0;
     };
-    // The blur program for one number of taps: a loop of fixed length compiles to straight code,
-    // much faster on a software rasteriser than a loop bounded by a uniform.
-    struct TapProgram {
-        explicit TapProgram(std::size_t tapCount);
-        GlProgram program;
+    // The uniforms of the blur program for one number of taps. A loop of fixed length compiles to
+    // straight code, much faster on a software rasteriser than a loop bounded by a uniform.
+    struct TapUniforms {
+        explicit TapUniforms(const GlProgram& program);
         GLint step;
         GLint centreWeight;
         GLint taps;
     };
+    using TapProgram = GlProgramWith<TapUniforms>;
+    // The passes of one blur: across into the work texture, then down, at full resolution or
+    // into the second work texture and copied back up (a pass of no taps).
+    struct Passes {
+        BlurPlan plan;
+        BlurKernel across;
+        BlurKernel down;
+    };
 
     static void resize(WorkTarget& target, int width, int height);
+    static Passes passesFor(int width, float radius);
     const TapProgram& programFor(std::size_t taps);
     void pass(GLuint source, GLuint targetFramebuffer, int targetWidth, int targetHeight, float stepX, float stepY,
               const BlurKernel& kernel);

@@ -10,11 +10,22 @@ namespace orbitra {
 GlFrameTarget::~GlFrameTarget() { release(); }
 
 void GlFrameTarget::bind(int width, int height) {
+    resize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    if (!checked_) {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw EngineError("the off-screen picture cannot be made (" + std::to_string(width_) + "x" +
+                              std::to_string(height_) + ")");
+        }
+        checked_ = true;
+    }
+}
+
+void GlFrameTarget::resize(int width, int height) {
     if (width != width_ || height != height_ || framebuffer_ == 0) {
         allocate(width, height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width_, height_);
 }
 
 void GlFrameTarget::allocate(int width, int height) {
@@ -35,10 +46,7 @@ void GlFrameTarget::allocate(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw EngineError("the off-screen picture cannot be made (" + std::to_string(width) + "x" +
-                          std::to_string(height) + ")");
-    }
+    checked_ = false;
 }
 
 void GlFrameTarget::release() {

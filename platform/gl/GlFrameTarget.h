@@ -19,8 +19,12 @@ public:
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
-    // Resizes when needed, binds it and sets the viewport to all of it.
+    // Resizes when needed, binds it and sets the viewport to all of it. The first bind after a
+    // resize checks that the picture could be made, which waits for the driver.
     void bind(int width, int height);
+    // Resizes when needed, asking the driver nothing, so that a page can do it while the driver
+    // is still busy.
+    void resize(int width, int height);
     // Copies the picture into the window's default framebuffer at the viewport, bars cleared.
     void present(const CanvasViewport& viewport, int windowWidth, int windowHeight) const;
     // The picture's pixels, RGBA, bottom row first (as GL reads them).
@@ -39,6 +43,7 @@ private:
     GLuint depth_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool checked_ = false;
 };
 
 }  // namespace orbitra

@@ -8,6 +8,9 @@ namespace orbitra {
 
 namespace {
 
+// One context a process, so one answer.
+bool completionAnswered = false;
+
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
     if (isProgram) {
@@ -26,26 +29,38 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 }  // namespace
 
+void GlProgram::setCompletionAnswered(bool answered) { completionAnswered = answered; }
+
+// Nothing here asks the driver anything: every question waits for the compile.
 GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
-    : name_(name) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
+    : name_(name),
+      vertex_(compile(GL_VERTEX_SHADER, vertexSource)),
+      fragment_(compile(GL_FRAGMENT_SHADER, fragmentSource)),
+      program_(glCreateProgram()) {
+    glAttachShader(program_, vertex_);
+    glAttachShader(program_, fragment_);
     glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        const std::string log = infoLog(program_, true);
-        glDeleteProgram(program_);
-        throw EngineError("shader program " + name_ + " does not link: " + log);
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+    if (!checked_) {
+        glDeleteShader(vertex_);
+        glDeleteShader(fragment_);
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+bool GlProgram::ready() const {
+    if (!checked_ && completionAnswered) {
+        GLint done = GL_FALSE;
+        glGetProgramiv(program_, GL_COMPLETION_STATUS_KHR, &done);
+        if (done != GL_TRUE) {
+            return false;
+        }
+    }
+    checkOnce();
+    return true;
+}
 
 GLuint GlProgram::compile(GLenum stage, std::string_view source) const {
     const std::string text = std::string("#version 300 es\nprecision highp float;\n") + std::string(source);
@@ -53,15 +68,30 @@ GLuint GlProgram::compile(GLenum stage, std::string_view source) const {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &pointer, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// A shader that does not compile says more than the link that fails for it.
+void GlProgram::check() const {
+    checkCompiled(vertex_, "vertex");
+    checkCompiled(fragment_, "fragment");
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        throw EngineError("shader program " + name_ + " does not link: " + infoLog(program_, true));
+    }
+    // Attached, they go with the program.
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    checked_ = true;
+}
+
+void GlProgram::checkCompiled(GLuint shader, const char* stage) const {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
-        const std::string log = infoLog(shader, false);
-        glDeleteShader(shader);
-        throw EngineError("shader " + name_ + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                          " does not compile: " + log);
+        throw EngineError("shader " + name_ + " (" + stage + ") does not compile: " + infoLog(shader, false));
     }
-    return shader;
 }
 
 }  // namespace orbitra

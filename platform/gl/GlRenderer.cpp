@@ -31,6 +31,12 @@ const Camera* visibleCamera(const World& world) {
     return visible;
 }
 
+// The blur the camera's picture gets, if any.
+const BlurEffect* blurOf(const Camera& camera) {
+    const BlurEffect* blur = camera.gameObject().getComponent<BlurEffect>();
+    return blur != nullptr && blur->enabled ? blur : nullptr;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetLibrary& assets, Fonts fonts)
@@ -48,6 +54,16 @@ void GlRenderer::draw(const World& world, double time, const CanvasViewport& vie
     ui_->drawCanvases(world, target_->width(), target_->height(), heldPoint);
 }
 
+void GlRenderer::prepare(const World& world, const CanvasViewport& viewport) {
+    target_->resize(viewport.width(), viewport.height());
+    const Camera* camera = visibleCamera(world);
+    if (const BlurEffect* blur = camera != nullptr ? blurOf(*camera) : nullptr) {
+        blur_->prepare(viewport.width(), blur->radius);
+    }
+}
+
+bool GlRenderer::ready() const { return scene_->ready() && blur_->ready() && ui_->ready(); }
+
 void GlRenderer::drawCamera(const World& world, double time) {
     const Camera* camera = visibleCamera(world);
     if (camera == nullptr) {
@@ -61,8 +77,7 @@ void GlRenderer::drawCamera(const World& world, double time) {
     const Mat4 viewProjection =
         CameraView(*camera, static_cast<float>(width) / static_cast<float>(height)).viewProjection();
     ui_->drawWorldText(world, viewProjection, false);
-    const BlurEffect* blur = camera->gameObject().getComponent<BlurEffect>();
-    if (blur != nullptr && blur->enabled) {
+    if (const BlurEffect* blur = blurOf(*camera)) {
         blur_->apply(target_->colorTexture(), width, height, blur->radius);
         // The blur draws through framebuffers of its own.
         target_->bind(width, height);

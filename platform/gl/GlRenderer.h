@@ -26,13 +26,19 @@ class World;
 class GlRenderer : public ScreenCapture {
 public:
     // Needs a current GL ES 3.0 context. The fonts' glyphs are baked as they are first drawn (see
-    // GlUiRenderer).
+    // GlUiRenderer). Its programs are compiled by the driver meanwhile (see GlProgram): the first
+    // draw waits for them, unless ready() says so.
     GlRenderer(const AssetLibrary& assets, Fonts fonts);
     ~GlRenderer() override;
 
     // Draws into the off-screen picture, sized to the viewport. heldPoint: where a finger or
     // mouse button is held, in canvas units, for the pressed look of buttons.
     void draw(const World& world, double time, const CanvasViewport& viewport, std::optional<Vec2> heldPoint);
+    // Starts compiling what a draw of the world needs beyond the programs made at start (the
+    // blur's of its camera), so that a page can wait for ready() without holding its thread.
+    void prepare(const World& world, const CanvasViewport& viewport);
+    // True once every program made so far is compiled and linked.
+    bool ready() const;
     // The UI renderer, for a front end's own cards drawn over the picture after draw().
     GlUiRenderer& ui() { return *ui_; }
     // Shows the picture in the window.

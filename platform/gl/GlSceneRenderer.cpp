@@ -63,9 +63,6 @@ GlSceneRenderer::FrameUniforms::FrameUniforms(const GlProgram& p)
       highlightDirection(p.uniform("u_highlightDirection")),
       highlightColor(p.uniform("u_highlightColor")) {}
 
-GlSceneRenderer::Program::Program(const char* name, const std::string& vertex, const std::string& fragment)
-    : program(name, vertex, fragment), uniforms(program) {}
-
 GlSceneRenderer::GlSceneRenderer()
     : surface_("scene surface",
                concat({shaders::kInstance, shaders::kFogAmount, shaders::kLighting, shaders::kSurfaceVertex}),
@@ -100,6 +97,8 @@ GlSceneRenderer::~GlSceneRenderer() {
     glDeleteBuffers(1, &sparkBuffer_);
     glDeleteBuffers(1, &instanceBuffer_);
 }
+
+bool GlSceneRenderer::ready() const { return surface_.ready() && glass_.ready() && sparks_.ready(); }
 
 void GlSceneRenderer::pointInstanceAttributes(std::size_t firstInstance) const {
     const std::size_t base = firstInstance * kInstanceFloats * sizeof(float);
@@ -166,9 +165,9 @@ void GlSceneRenderer::drawSharp() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!lit_) {
-        surface_.program.use();
-        setVec3(surface_.uniforms.lightDirection, -kSharpKeyLight * (1.0f / kSharpKeyLight.length()));
-        setRgb(surface_.uniforms.lightColor, kSharpKeyLightColor);
+        const FrameUniforms& u = surface_.use();
+        setVec3(u.lightDirection, -kSharpKeyLight * (1.0f / kSharpKeyLight.length()));
+        setRgb(u.lightColor, kSharpKeyLightColor);
     }
     drawRuns(sharp_, sharpFirstInstance_);
     glDisable(GL_BLEND);
@@ -187,8 +186,7 @@ void GlSceneRenderer::setFrameUniforms(const DrawList& list, const World& world)
     lit_ = lit;
     const Rgba highlight = lit ? light.color : Rgba{kSkyHighlight, kSkyHighlight, kSkyHighlight, 1.0f};
     for (const Program* p : {&surface_, &glass_, &sparks_}) {
-        const FrameUniforms& u = p->uniforms;
-        p->program.use();
+        const FrameUniforms& u = p->use();
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection().data());
         setVec3(u.cameraPosition, view.position());
         setVec3(u.cameraRight, view.right());
@@ -218,14 +216,14 @@ void GlSceneRenderer::uploadInstances(const DrawList& list) {
 
 void GlSceneRenderer::drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const GlProgram* current = nullptr;
+    const Program* current = nullptr;
     for (std::size_t start = 0; start < items.size();) {
         const DrawItem& first = items[start];
         std::size_t end = start + 1;
         while (end < items.size() && sameRun(first, items[end])) {
             ++end;
         }
-        const GlProgram& program = first.look == MaterialLook::Glass ? glass_.program : surface_.program;
+        const Program& program = first.look == MaterialLook::Glass ? glass_ : surface_;
         if (&program != current) {
             program.use();
             current = &program;
@@ -249,7 +247,7 @@ void GlSceneRenderer::drawSparks(const DrawList& list) {
         sparkData_.insert(sparkData_.end(), {spark.position.x, spark.position.y, spark.position.z, spark.size,
                                              spark.color.r, spark.color.g, spark.color.b, spark.color.a});
     }
-    sparks_.program.use();
+    sparks_.use();
     glBindVertexArray(sparkArray_);
     glBindBuffer(GL_ARRAY_BUFFER, sparkBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sparkData_.size() * sizeof(float)), sparkData_.data(),

@@ -4,7 +4,7 @@
 
 #include "gl/Gl.h"
 #include "gl/GlMeshCache.h"
-#include "gl/GlProgram.h"
+#include "gl/GlProgramWith.h"
 #include "render/DrawList.h"
 
 namespace orbitra {
@@ -18,7 +18,8 @@ class World;
 // data and draws each run of same-mesh items with one instanced call.
 class GlSceneRenderer {
 public:
-    // Compiles the shaders and uploads the meshes: needs a current GL context.
+    // Starts compiling the programs (see GlProgram) and uploads the meshes: needs a current GL
+    // context.
     GlSceneRenderer();
     ~GlSceneRenderer();
     GlSceneRenderer(const GlSceneRenderer&) = delete;
@@ -32,6 +33,8 @@ public:
     // (the blurred picture), after clearing its depth. Without a scene light they take a key
     // light of their own, so a figure shown on an ambient-lit screen still reads as solid.
     void drawSharp();
+    // True once the programs are compiled and linked (see GlProgram::ready).
+    bool ready() const;
 
 private:
     // Where a program keeps the per-frame values; -1 for those it does not use.
@@ -41,11 +44,7 @@ private:
         GLint fogColor, fogStart, fogScale;
         GLint ambient, lightDirection, lightColor, highlightDirection, highlightColor;
     };
-    struct Program {
-        Program(const char* name, const std::string& vertex, const std::string& fragment);
-        GlProgram program;
-        FrameUniforms uniforms;
-    };
+    using Program = GlProgramWith<FrameUniforms>;
 
     void setFrameUniforms(const DrawList& list, const World& world);
     void uploadInstances(const DrawList& list);

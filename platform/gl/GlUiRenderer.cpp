@@ -52,6 +52,14 @@ void uploadChangedRows(FontAtlas& face, int firstRow) {
     }
 }
 
+// The object's world text when it has one to show.
+const WorldText* shownText(const GameObject& object) {
+    const WorldText* text = object.getComponent<WorldText>();
+    return text != nullptr && text->enabled && object.alive() && object.activeInHierarchy() && !text->text.empty()
+               ? text
+               : nullptr;
+}
+
 Mat4 canvasProjection(UiRect area) {
     return Mat4::orthographic(area.origin.x, area.origin.x + area.size.x, area.origin.y + area.size.y, area.origin.y,
                               -1.0f, 1.0f);
@@ -78,14 +86,43 @@ void GlUiRenderer::drawCanvases(const World& world, int viewportWidth, int viewp
     bakeAhead();
 }
 
+bool GlUiRenderer::bakeGlyphsShown(const World& world, const LoadPause& pause) {
+    list_.build(world, std::nullopt);
+    if (!bakeListGlyphs(pause)) {
+        return false;
+    }
+    for (const GameObject* object : world.objects()) {
+        if (const WorldText* text = shownText(*object)) {
+            WorldTextPlacement::layOut(*text, list_);
+            if (!bakeListGlyphs(pause)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool GlUiRenderer::bakeListGlyphs(const LoadPause& pause) {
+    for (const UiDrawItem& item : list_.items()) {
+        if (const auto* run = std::get_if<TextRun>(&item)) {
+            FontAtlas& face = run->bold ? *bold_ : *regular_;
+            for (std::size_t i = run->firstGlyph; i < run->firstGlyph + run->glyphCount; ++i) {
+                if (face.bake(list_.glyphs()[i].character) && pause && pause()) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // The texts are drawn far to near: they write no depth, so a nearer sign's plate must come last
 // to stand in front of a farther one's.
 void GlUiRenderer::drawWorldText(const World& world, const Mat4& viewProjection, bool sharp) {
     worldTexts_.clear();
     for (const GameObject* object : world.objects()) {
-        const WorldText* text = object->getComponent<WorldText>();
-        if (text != nullptr && text->enabled && text->sharp == sharp && object->alive() &&
-            object->activeInHierarchy() && !text->text.empty()) {
+        const WorldText* text = shownText(*object);
+        if (text != nullptr && text->sharp == sharp) {
             worldTexts_.push_back({viewProjection.projectiveW(object->transform().position()), object, text});
         }
     }

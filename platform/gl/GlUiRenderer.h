@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LoadPause.h"
 #include "gl/Gl.h"
 #include "gl/GlUiBatch.h"
 #include "gl/GlUiShader.h"
@@ -55,6 +56,12 @@ public:
     void drawOverlayText(std::string_view text, UiRect rect, float size, Rgba color, bool bold);
     // The whole canvas as last drawn, in canvas units (a taller canvas reaches above 0 and below 1280).
     UiRect canvasRect() const { return area_; }
+    // True once its programs are compiled and linked (see GlProgram::ready).
+    bool ready() const { return shader_.ready(); }
+    // Bakes the glyphs the world's canvases and texts show now, until `pause` says stop: true once
+    // none is left, so that a page can bake its first picture's glyphs in short tasks before it
+    // draws.
+    bool bakeGlyphsShown(const World& world, const LoadPause& pause);
 
 private:
     // The batch made afresh from the draw list, on the canvas.
@@ -63,6 +70,8 @@ private:
     void addListToBatch(const Mat4& placement);
     // A run's glyphs, each baked first if it was not yet.
     void addText(const TextRun& run, const Mat4& placement);
+    // Bakes the draw list's glyphs; false when `pause` stopped it first.
+    bool bakeListGlyphs(const LoadPause& pause);
     void bakeAhead();
     void drawBatch(const Mat4& matrix, bool depthTested);
 

@@ -1,5 +1,6 @@
 #include "gl/GlUiShader.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orbitra {
@@ -227,18 +228,24 @@ GlUiShader::GlUiShader() {
                                                  "#define SHADOW\n#define EXTRAS\n"};
     constexpr const char* kNames[kVariants] = {"ui glyphs", "ui shapes", "ui shadowed shapes", "ui sprites"};
     for (std::size_t v = 0; v < kVariants; ++v) {
-        programs_[v] =
-            std::make_unique<GlProgram>(kNames[v], kVertexSource, std::string(kDefines[v]) + kFragmentSource);
-        matrices_[v] = programs_[v]->uniform("uMatrix");
+        programs_[v] = std::make_unique<GlProgramWith<Uniforms>>(kNames[v], kVertexSource,
+                                                                 std::string(kDefines[v]) + kFragmentSource);
     }
-    programs_[kGlyphs]->use();
-    glUniform1i(programs_[kGlyphs]->uniform("uAtlas"), 0);
+}
+
+// The variants without glyphs have no atlas (-1), which GL passes over.
+GlUiShader::Uniforms::Uniforms(const GlProgram& program) : matrix(program.uniform("uMatrix")) {
+    glUniform1i(program.uniform("uAtlas"), 0);
 }
 
 void GlUiShader::use(Variant variant, const Mat4& matrix) const {
-    const auto v = static_cast<std::size_t>(variant);
-    programs_[v]->use();
-    glUniformMatrix4fv(matrices_[v], 1, GL_FALSE, matrix.data());
+    const Uniforms& uniforms = programs_[static_cast<std::size_t>(variant)]->use();
+    glUniformMatrix4fv(uniforms.matrix, 1, GL_FALSE, matrix.data());
+}
+
+bool GlUiShader::ready() const {
+    return std::all_of(programs_.begin(), programs_.end(),
+                       [](const std::unique_ptr<GlProgramWith<Uniforms>>& program) { return program->ready(); });
 }
 
 }  // namespace orbitra

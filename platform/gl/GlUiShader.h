@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "gl/GlProgram.h"
+#include "gl/GlProgramWith.h"
 #include "math/Mat4.h"
 
 namespace orbitra {
@@ -27,13 +27,21 @@ public:
     static constexpr float kClipRect = 0.0f;
     static constexpr float kClipRadial = 1.0f;
 
+    // Starts compiling the programs (see GlProgram): needs a current GL context.
     GlUiShader();
 
     void use(Variant variant, const Mat4& matrix) const;
+    // True once the programs are compiled and linked (see GlProgram::ready).
+    bool ready() const;
 
 private:
-    std::array<std::unique_ptr<GlProgram>, kVariants> programs_;
-    std::array<GLint, kVariants> matrices_{};
+    // Where the quads' matrix goes; the glyphs' atlas is on texture unit 0.
+    struct Uniforms {
+        explicit Uniforms(const GlProgram& program);
+        GLint matrix;
+    };
+
+    std::array<std::unique_ptr<GlProgramWith<Uniforms>>, kVariants> programs_;
 };
 
 }  // namespace orbitra

@@ -42,6 +42,20 @@ TEST_P(AssetLoadErrorTest, StopsAtTheFirstProblemNamingItsFileAndLine) {
     }
 }
 
+// Loaded a piece at a time, stopped at every chance, the folder stops at the same problem.
+TEST_P(AssetLoadErrorTest, StopsAtTheSameProblemWhenLoadedInPieces) {
+    const BadFile& bad = GetParam();
+    folder.write(bad.path, bad.text);
+    try {
+        AssetLoader loader(folder.root(), classes);
+        while (!loader.resume([] { return true; })) {
+        }
+        ADD_FAILURE() << "the folder loaded";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), bad.error);
+    }
+}
+
 // A chain one level deeper than objects may nest stops at the object that goes too deep.
 TEST(AssetLoadDepthTest, ObjectsNestAtMostTheLimitDeep) {
     for (const int depth : {SceneFileLoader::kMaxDepth, SceneFileLoader::kMaxDepth + 1}) {

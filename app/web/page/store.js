@@ -261,7 +261,7 @@
   kept.catch(() => {});
 
   // Runs before main(): the folder is made, and holds what the browser kept once it is read. The
-  // program loads its data and bakes its fonts meanwhile; only the game needs the folder, and
+  // program loads its data and makes its renderer meanwhile; only the game needs the folder, and
   // its start waits for it (whenLoaded).
   let loaded = false;
   const onLoaded = [];
