@@ -11,17 +11,15 @@ const {test} = require('node:test');
 const h = require('./harness.js');
 
 const kBuild = path.join(__dirname, '..', '..', 'build', 'web');
-// The floor of each category's score, out of 100. Performance aims at 90 but is held at 60 for
-// now: the start-up's main-thread work (the data's parse in slices of 8 ms, but the two font
-// atlases, the renderer, the first frame's simulation and its draw in tasks of 20 to 120 ms
-// here, four times that in the audit's slowed CPU) is most of the page's total blocking time
-// (0.7 to 2.4 s on this shared machine, where the build before gave 1.2 to 3.3 s), which earns
-// little of its share, so the score is mostly that of the paints (the splash) and the steady
-// layout: 68 to 82 alone, 72 beside the other browser tests. A splash painted after the
-// program's download had ended makes the audit's simulated largest paint 2.9 s, which costs
-// about 5 points more. The floor fails a page that paints late, shifts its layout or paints
-// nothing (no score at all).
-const kFloors = {'performance': 60, 'accessibility': 90, 'best-practices': 95};
+// The floor of each category's score, out of 100. Performance scores 100 alone: the start-up
+// runs in tasks of 8 to 12 ms (the data in slices, the first picture's glyphs in slices, the
+// renderer's programs compiled beside the page), so almost nothing counts as blocking. Beside
+// the other browser tests it scored 78 to 96, as a long task right after the first frame, with
+// no script in it, takes 0.2 to 1 s of blocking time there; a splash painted after the
+// program's download had ended makes the simulated largest paint late, which costs about 5
+// points more. The floor fails a page that holds its thread again, paints late, shifts its
+// layout or paints nothing (no score at all).
+const kFloors = {'performance': 70, 'accessibility': 90, 'best-practices': 95};
 
 test('the audit scores the page at or above its floors', async () => {
   const {default: lighthouse} = await import('lighthouse');
