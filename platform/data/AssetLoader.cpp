@@ -10,6 +10,19 @@
 
 namespace orbitra {
 
+namespace {
+
+// An asset of a file read whole: named after the file and read by the file's loader.
+template <class Asset, class FileLoader>
+Asset readAsset(const AssetFile& file, const std::string& text) {
+    Asset asset;
+    asset.name = file.name;
+    FileLoader(file.label, text).load(asset);
+    return asset;
+}
+
+}  // namespace
+
 AssetLoader::AssetLoader(const std::filesystem::path& root, const ClassRegistry& classes)
     : classes_(&classes), files_(AssetFiles::find(root)) {
     // Materials, clips, sounds and sprites name nothing else, so they come first and prefabs and
@@ -65,34 +78,10 @@ bool AssetLoader::load(const Job& job, const LoadPause& pause) {
 void AssetLoader::loadWhole(const Job& job, const std::string& text) {
     const AssetFile& file = *job.file;
     switch (job.kind) {
-        case Kind::Material: {
-            Material material;
-            material.name = file.name;
-            MaterialFileLoader(file.label, text).load(material);
-            library_.addMaterial(std::move(material));
-            break;
-        }
-        case Kind::Clip: {
-            AnimationClip clip;
-            clip.name = file.name;
-            ClipFileLoader(file.label, text).load(clip);
-            library_.addClip(std::move(clip));
-            break;
-        }
-        case Kind::Sound: {
-            SoundRecipe sound;
-            sound.name = file.name;
-            SoundFileLoader(file.label, text).load(sound);
-            library_.addSound(std::move(sound));
-            break;
-        }
-        case Kind::Sprite: {
-            Sprite sprite;
-            sprite.name = file.name;
-            SpriteFileLoader(file.label, text).load(sprite);
-            library_.addSprite(std::move(sprite));
-            break;
-        }
+        case Kind::Material: library_.addMaterial(readAsset<Material, MaterialFileLoader>(file, text)); break;
+        case Kind::Clip: library_.addClip(readAsset<AnimationClip, ClipFileLoader>(file, text)); break;
+        case Kind::Sound: library_.addSound(readAsset<SoundRecipe, SoundFileLoader>(file, text)); break;
+        case Kind::Sprite: library_.addSprite(readAsset<Sprite, SpriteFileLoader>(file, text)); break;
         case Kind::Prefab:
         case Kind::Scene: break;
     }
