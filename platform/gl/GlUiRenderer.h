@@ -68,7 +68,7 @@ private:
     void batchList();
     // Adds the draw list's items to the batch, carried by `placement` from layout coordinates.
     void addListToBatch(const Mat4& placement);
-    // A run's glyphs, each baked first if it was not yet.
+    // A run's glyphs, each baked first unless it already was.
     void addText(const TextRun& run, const Mat4& placement);
     // Bakes the draw list's glyphs; false when `pause` stopped it first.
     bool bakeListGlyphs(const LoadPause& pause);

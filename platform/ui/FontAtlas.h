@@ -72,7 +72,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // width x height bytes, the top row first; 128 on an outline, higher inside, 0 in a cell
-    // not yet baked.
+    // still unbaked.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 private:
